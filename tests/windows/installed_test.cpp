@@ -1,0 +1,72 @@
+// The modules where the installer put them (tests/windows/installer.sh runs
+// these with KELVANE_INSTALLED_DIR, else they are skipped): the shell finds
+// the page through the registry alone, from the installed module, and only
+// one version of Kelvane is installed after an upgrade.
+#include <windows.h>
+#include <msi.h>
+#include <shlobj.h>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "tests/windows/support/page_host.h"
+
+namespace kelvane::wintest {
+namespace {
+
+bool Installed() {
+  const char* dir = std::getenv("KELVANE_INSTALLED_DIR");
+  return dir && *dir;
+}
+
+BOOL CALLBACK CountPage(HPROPSHEETPAGE page, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  DestroyPropertySheetPage(page);
+  return TRUE;
+}
+
+TEST(Installed, TheShellCreatesThePageFromTheRegisteredModule) {
+  if (!Installed() || CorpusFile("x").empty()) GTEST_SKIP() << "not the installer test";
+  ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  IShellExtInit* init = nullptr;
+  ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(kClsidKelvane, nullptr, CLSCTX_INPROC_SERVER,
+                                            IID_IShellExtInit, reinterpret_cast<void**>(&init)));
+  wchar_t loaded[MAX_PATH * 2] = {};
+  GetModuleFileNameW(GetModuleHandleW(L"KelvaneProp.dll"), loaded, MAX_PATH * 2);
+  EXPECT_EQ(lstrcmpiW(loaded, PropDllPath().c_str()), 0) << Utf8(loaded);
+  // It adds its page for a photo, as for Explorer.
+  IDataObject* selection = NewSelection({CorpusFile("FLIR.jpg")});
+  EXPECT_HRESULT_SUCCEEDED(init->Initialize(nullptr, selection, nullptr));
+  selection->Release();
+  IShellPropSheetExt* ext = nullptr;
+  ASSERT_HRESULT_SUCCEEDED(
+      init->QueryInterface(IID_IShellPropSheetExt, reinterpret_cast<void**>(&ext)));
+  int pages = 0;
+  EXPECT_HRESULT_SUCCEEDED(ext->AddPages(CountPage, reinterpret_cast<LPARAM>(&pages)));
+  EXPECT_EQ(pages, 1);
+  ext->Release();
+  init->Release();
+  CoUninitialize();
+}
+
+// KELVANE_UPGRADE_CODE and KELVANE_EXPECT_VERSION name the product line and
+// the version that should be its only member.
+TEST(Installed, OneVersionOfKelvaneIsInstalled) {
+  const char* code = std::getenv("KELVANE_UPGRADE_CODE");
+  const char* version = std::getenv("KELVANE_EXPECT_VERSION");
+  if (!Installed() || !code || !version) GTEST_SKIP() << "not the installer test";
+  std::vector<std::wstring> products;
+  wchar_t product[39] = {};
+  for (DWORD i = 0; MsiEnumRelatedProductsW(Wide(code).c_str(), 0, i, product) == ERROR_SUCCESS; ++i)
+    products.push_back(product);
+  ASSERT_EQ(products.size(), 1u);
+  wchar_t installed[64] = {};
+  DWORD size = 64;
+  ASSERT_EQ(MsiGetProductInfoW(products[0].c_str(), INSTALLPROPERTY_VERSIONSTRING, installed, &size),
+            static_cast<UINT>(ERROR_SUCCESS));
+  EXPECT_EQ(Utf8(installed), version);
+}
+
+}  // namespace
+}  // namespace kelvane::wintest
