@@ -20,6 +20,7 @@
 #include "engine/containers/embedded_metadata.h"
 #include "engine/containers/file_signature.h"
 #include "engine/containers/iptc.h"
+#include "engine/containers/jpeg.h"
 #include "engine/containers/jxl.h"
 #include "engine/containers/movie_details.h"
 #include "engine/containers/movie_xmp.h"
@@ -51,23 +52,9 @@ constexpr const char* kNoExif = "Exif情報が見つかりません";
 constexpr const char* kMakerCaption = "メーカー独自情報";
 constexpr const char* kFileKindCaption = "ファイル形式";
 constexpr const char* kUnsupported = "対応していない形式";
-// An EXV file's header: a TEM marker and the writer's name.
-constexpr std::string_view kExvHeader{"\xFF\x01" "Exiv2", 7};
-
 // Custom-function rows of Canon maker notes are held back and shown last.
 constexpr int32_t kCustomFunctionFirst = 0x90F000;
 constexpr int32_t kCustomFunctionEnd = 0x90FFFF;
-
-// The JPEG walk's limit and the markers it treats apart.
-constexpr int kMaxJpegSegments = 100;
-constexpr uint32_t kTemporary = 0xFF01;
-constexpr uint32_t kRestartFirst = 0xFFD0;
-constexpr uint32_t kRestartLast = 0xFFD7;
-constexpr uint32_t kEndOfImage = 0xFFD9;
-constexpr uint32_t kStartOfScan = 0xFFDA;
-// A JFIF extension segment's identifier and the extension code of a JPEG
-// thumbnail.
-constexpr std::string_view kJfxxThumbnailHeader{"JFXX\0\x10", 6};
 
 constexpr const char* kTiffExtensions[] = {".cr2", ".dcr", ".orf", ".nsk", ".nef", ".pef",
                                            ".erf", ".srf", ".dng", ".tiff", ".tif", ".arw",
@@ -85,32 +72,6 @@ bool IsOneOf(const std::string& ext, std::span<const char* const> list) {
 
 bool Contains(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
-// The first `want` characters of what ReadTextSkipNul(count) would give,
-// with the same error when the count runs past the end of the file, without
-// reading the rest: an APP13 segment is only tested for its identifier.
-std::string LeadingTextSkipNul(Reader& f, int64_t count, size_t want) {
-  if (count <= 0) return {};
-  if (static_cast<uint64_t>(count) > f.Remaining()) throw ReadError("segment past the end");
-  std::string out;
-  while (count > 0 && out.size() < want) {
-    int64_t chunk = std::min<int64_t>(count, 64);
-    for (char c : ReadRaw(f, chunk))
-      if (c != '\0') out.push_back(c);
-    count -= chunk;
-  }
-  return out;
-}
-
-// Bytes of a JPEG segment of `length` (its length field included) that lie
-// behind the first `skip` bytes of its data.
-uint32_t BytesLeft(uint32_t length, uint32_t skip) {
-  return length >= skip + 2 ? length - 2 - skip : 0;
-}
-
-bool StartsWith(const std::string& s, std::string_view prefix) {
-  return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
-}
-
 std::string FolderOf(const std::string& path) {
   size_t cut = path.find_last_of("/\\");
   return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
@@ -118,29 +79,6 @@ std::string FolderOf(const std::string& path) {
 
 // Where the loader goes after the JPEG walk and the extension dispatch.
 enum class Next { kStop, kTiffPath, kMainIFD };
-
-// An absolute position and length in the file (0, 0: none).
-struct Block {
-  uint64_t pos = 0;
-  uint64_t len = 0;
-};
-
-// What the JPEG segment walk found for the later steps.
-struct JpegSegments {
-  uint64_t exif_pos = 0;  // the TIFF header of the APP1 Exif block
-  uint64_t meta_pos = 0;  // a Kodak Meta block (APP1 or APP3 "Meta")
-  Block photoshop;        // the image resources of an APP13 segment
-  std::vector<uint64_t> fpxr;  // FlashPix APP2 segments
-  Block jfxx_thumbnail;        // the JPEG thumbnail of a JFXX APP0 segment
-  // The APP2 "ICC_PROFILE" chunks as they come: each one's sequence number
-  // (from 1), the count of chunks it says the profile has, and its data.
-  struct IccChunk {
-    uint8_t sequence = 0;
-    uint8_t count = 0;
-    Block data;
-  };
-  std::vector<IccChunk> icc;
-};
 
 // What a run of Photoshop image resources reported.
 struct ResourceFindings {
@@ -190,7 +128,7 @@ class Run {
     const bool exv = box_kind_ == BoxFileKind::kNone && IsExv();
     if (box_kind_ == BoxFileKind::kNone && (exv || IsJpeg())) {
       jpeg = WalkJpeg(exv ? kExvHeader.size() : 2);
-      JoinIccChunks(jpeg.icc);
+      icc_ = JoinIccChunks(f_, jpeg.icc);
     }
     try {
       if (jpeg.photoshop.pos != 0) {
@@ -319,150 +257,26 @@ class Run {
     return kind == "JFIF" || kind == "Exif" || ext_ == ".jpg";
   }
 
-  // The segment walk. A read error ends it, not the run: what it found
-  // before is decoded all the same.
+  // The segment walk's rows come first, also when a later step fails; a
+  // read error ends the walk, not the run.
   JpegSegments WalkJpeg(uint64_t first_marker) {
+    TMakerResult& rows = rec_.segments;
+    auto add_rows = [&] {
+      for (int32_t i = 0; i < std::min<int32_t>(rows.Count, kRowCapacity); ++i)
+        Add(rows.Items[static_cast<size_t>(i)].Style, rows.Items[static_cast<size_t>(i)]);
+    };
     JpegSegments found;
     try {
-      WalkSegments(found, first_marker);
-    } catch (const ReadError&) {
+      found = ReadJpegSegments(f_, first_marker, rows, [this](uint64_t pos, uint32_t length) {
+        NoteXmpSegment(pos, length);
+      });
+    } catch (...) {
+      add_rows();
+      throw;
     }
+    add_rows();
+    if (found.tiff_base != 0) base_ = found.tiff_base;
     return found;
-  }
-
-  // From SOI up to the first frame header (SOF0, SOF2), the start of the
-  // scan or EOI, at most 100 markers. Markers without a length (TEM, RST0 to
-  // RST7) and the fill bytes 0xFF before a marker are stepped over.
-  void WalkSegments(JpegSegments& found, uint64_t first_marker) {
-    f_.Seek(4);
-    uint32_t app0_length = ReadBigEndian(f_, 2);
-    if (ReadRaw(f_, 4) == "JFIF") base_ = app0_length + 14;
-
-    f_.Seek(first_marker);
-    for (int segment = 0; segment < kMaxJpegSegments; ++segment) {
-      uint32_t marker = ReadBigEndian(f_, 2);
-      while (marker == 0xFFFF) marker = 0xFF00 | ReadByte(f_);
-      if (marker == kEndOfImage || marker == kStartOfScan) return;
-      if (marker == kTemporary || (marker >= kRestartFirst && marker <= kRestartLast)) continue;
-      uint32_t length = ReadBigEndian(f_, 2);
-      if (length < 2) return;
-      uint64_t seg_start = f_.Position();
-      std::string caption;
-      std::string value;
-      int style = kStyleDetail;
-      if (marker == 0xFFE1) {
-        value = ReadRaw(f_, 4);
-        caption = "JFIF_APP1";
-        if (value == "Exif") {
-          found.exif_pos = f_.Position() + 2;
-          base_ = static_cast<uint32_t>(found.exif_pos);
-        } else if (value == "Meta") {
-          found.meta_pos = f_.Position();
-        } else if (value == "http") {
-          NoteXmpSegment(seg_start, length);
-        }
-      } else if (marker == 0xFFE2) {
-        caption = "JFIF_APP2";
-        value = ReadRaw(f_, 11);
-        if (value == "ICC_PROFILE") {
-          // Behind the identifier: its NUL, the chunk's number and the count.
-          if (BytesLeft(length, 11) >= 3) {
-            const std::string numbers = ReadRaw(f_, 3);
-            found.icc.push_back({static_cast<uint8_t>(numbers[1]), static_cast<uint8_t>(numbers[2]),
-                                 {seg_start + 14, BytesLeft(length, 14)}});
-          }
-          style = kStyleKey;
-          value = "ICC Profile (offset:" + std::to_string(seg_start + 11) +
-                  " size:" + std::to_string(int64_t{length} - 9) + "bytes)";
-        }
-        if (StartsWith(value, "FPXR")) {
-          value = "FXPR (offset:" + std::to_string(seg_start) +
-                  " size:" + std::to_string(int64_t{length} - 9) + "bytes)";
-          found.fpxr.push_back(seg_start);
-        }
-      } else if (marker == 0xFFE3) {
-        value = ReadRaw(f_, 4);
-        caption = "JFIF_APP3";
-        if (value == "Meta") {
-          found.meta_pos = f_.Position();
-          value = "Kodak Meta IFD";
-        }
-      } else if (marker >= 0xFFE4 && marker <= 0xFFEB) {
-        caption = "JFIF_APPx";
-        value = "Unknown:" + HexDigits(marker, 4);
-      } else if (marker == 0xFFEC) {
-        caption = "JFIF_APP12";
-        value = ReadTextSkipNul(f_, int64_t{length} - 2);
-      } else if (marker == 0xFFED) {
-        value = LeadingTextSkipNul(f_, int64_t{length} - 2, 18);
-        caption = "JFIF_APP13";
-        // The resources run from behind the identifier to the segment's end.
-        if (StartsWith(value, "Photoshop 3.0")) {
-          value = "Photoshop 3.0";
-          found.photoshop = {static_cast<uint32_t>(seg_start + 13), BytesLeft(length, 13)};
-        } else if (StartsWith(value, "Adobe_Photoshop2.5")) {
-          value = "Adobe_Photoshop2.5";
-          found.photoshop = {static_cast<uint32_t>(seg_start + 27), BytesLeft(length, 27)};
-        } else {
-          value = "Unknown:" + HexDigits(marker, 4);
-        }
-      } else if (marker == 0xFFEE) {
-        value = ReadRaw(f_, 13);
-        caption = "JFIF_APP14";
-      } else if (marker == 0xFFFE) {
-        caption = "コメント";
-        value = ReadRaw(f_, int64_t{length} - 2);
-      } else if (marker == 0xFFE0) {
-        // A JFIF extension segment that holds a JPEG thumbnail: the stream
-        // runs from behind the extension code to the segment's end.
-        constexpr auto header = static_cast<uint32_t>(kJfxxThumbnailHeader.size());
-        if (BytesLeft(length, header) > 0 && ReadRaw(f_, header) == kJfxxThumbnailHeader) {
-          found.jfxx_thumbnail = {seg_start + header, BytesLeft(length, header)};
-          caption = "JFIF_APP0";
-          value = "JFXX Thumbnail (offset:" + std::to_string(found.jfxx_thumbnail.pos) +
-                  " size:" + std::to_string(found.jfxx_thumbnail.len) + "bytes)";
-        }
-      } else if (marker == 0xFFC0 || marker == 0xFFC2) {
-        return;
-      }
-      if (!caption.empty()) Add(style, caption, value);
-      f_.Seek(seg_start + length - 2);
-      if (f_.AtEnd()) return;
-    }
-  }
-
-  // A JPEG's profile, from its APP2 chunks put in the order of their
-  // numbers. A single chunk is read where it lies. Chunks that do not add up
-  // (a number missing or twice, counts that differ) give the profile as far
-  // as the numbers run from 1 without a gap, marked damaged.
-  void JoinIccChunks(std::vector<JpegSegments::IccChunk>& chunks) {
-    if (chunks.empty()) return;
-    const uint8_t count = chunks.front().count;
-    if (chunks.size() == 1 && count == 1 && chunks.front().sequence == 1) {
-      icc_.Note(chunks.front().data.pos, chunks.front().data.len);
-      return;
-    }
-    bool damaged = chunks.size() != count;
-    for (const auto& c : chunks)
-      if (c.count != count || c.sequence == 0 || c.sequence > count) damaged = true;
-    std::stable_sort(chunks.begin(), chunks.end(),
-                     [](const auto& a, const auto& b) { return a.sequence < b.sequence; });
-    std::string bytes;
-    uint8_t next = 1;
-    for (const auto& c : chunks) {
-      if (c.sequence < next) continue;  // a number seen before
-      if (c.sequence != next) {
-        damaged = true;
-        break;
-      }
-      if (bytes.size() + c.data.len > kMaxIccProfile) break;
-      f_.Seek(c.data.pos);
-      bytes += ReadRaw(f_, static_cast<int64_t>(c.data.len));
-      ++next;
-    }
-    if (next <= count) damaged = true;
-    icc_.gathered = std::move(bytes);
-    icc_.damaged = damaged;
   }
 
   // The ICC profile's group, when the run found one.
@@ -494,7 +308,7 @@ class Run {
 
   // An APP1 segment holding the XMP packet or a chunk of its extension.
   void NoteXmpSegment(uint64_t seg_start, uint32_t length) {
-    const uint64_t data_length = BytesLeft(length, 0);
+    const uint64_t data_length = length >= 2 ? length - 2 : 0;
     auto holds = [&](std::string_view signature) {
       if (data_length < signature.size()) return false;
       f_.Seek(seg_start);

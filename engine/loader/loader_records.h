@@ -14,9 +14,10 @@ struct LoaderRecords {
   TSubIFDResult main, sub, other;
   // The side results of the TIFF path's walks, and of the IFDs IFD0 lists.
   TempData temp, temp2;
-  // A container's own rows; Photoshop resources; IPTC; the maker note; and
-  // the blocks shown one after another (GPS, PrintIM, linked maker IFDs).
-  TMakerResult container, resources, iptc, maker, block;
+  // A JPEG stream's segment rows; a container's own rows; Photoshop
+  // resources; IPTC; the maker note; and the blocks shown one after another
+  // (GPS, PrintIM, linked maker IFDs).
+  TMakerResult segments, container, resources, iptc, maker, block;
   // The groups of the maker note's sub-directories and records.
   MakerGroups maker_groups;
 
@@ -27,6 +28,7 @@ struct LoaderRecords {
     kelvane::Renew(other);
     temp = TempData{};
     temp2 = TempData{};
+    kelvane::Renew(segments);
     kelvane::Renew(container);
     kelvane::Renew(resources);
     kelvane::Renew(iptc);
