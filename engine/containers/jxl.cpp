@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/containers/decompress.h"
+#include "engine/containers/isobmff.h"
 #include "engine/reader/primitives.h"
 
 namespace kelvane {
@@ -94,28 +95,16 @@ class JxlWalk {
     AddItem(result_, "画像の高さ", std::to_string(size->height));
   }
 
-  // The boxes from behind the signature box to the end of the file. A box
-  // walk of its own: size (32 bits, 1: a 64-bit size follows, 0: to the
-  // end of the file), type, data.
+  // The boxes from behind the signature box to the end of the file, read
+  // as any ISO base media file's are.
   void Boxes() {
-    uint64_t pos = kSignatureBox.size();
-    const uint64_t end = f_.Size();
-    for (int n = 0; n < kMaxBoxes && end - pos >= 8; ++n) {
-      f_.Seek(pos);
-      uint64_t size = ReadBigEndian(f_, 4);
-      const std::string type = ReadRaw(f_, 4);
-      uint64_t header = 8;
-      if (size == 1) {
-        if (end - pos < 16) return;
-        size = uint64_t{ReadBigEndian(f_, 4)} << 32 | ReadBigEndian(f_, 4);
-        header = 16;
-      } else if (size == 0) {
-        size = end - pos;
-      }
-      if (size < header || size > end - pos) return;  // runs past the file
-      Box(type, pos + header, size - header);
-      pos += size;
-    }
+    bmff::ForEachBox(
+        f_, kSignatureBox.size(), f_.Size(),
+        [&](const bmff::Box& box) {
+          Box(bmff::TypeBytes(box.type), box.payload(), box.payload_size());
+          return true;
+        },
+        kMaxBoxes);
   }
 
  private:
