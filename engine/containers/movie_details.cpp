@@ -22,7 +22,7 @@ using bmff::FourCC;
 
 // No row shows more of a text than this.
 constexpr uint64_t kMaxText = 1024;
-constexpr int kMaxTracks = 16;
+constexpr size_t kMaxTracks = 16;
 
 // The items shown by name, whether they come as a `udta` or `ilst` atom or
 // as a `keys` entry. A location goes to the GPS rows instead.
@@ -624,19 +624,22 @@ bool ReadIso6709Gps(std::string_view text, TMakerResult& gps) {
 MovieDetails ReadMovieDetails(Reader& f, TMakerResult& result) {
   MovieDetails details;
   Collector out{result, details};
+  const MovieTopLevel top = ReadMovieTopLevel(f);
+  details.xmp = MovieXmp(f, top);
   try {
-    const std::optional<Box> moov = bmff::FindTopLevel(f, FourCC("moov"));
-    if (!moov) return details;
-    int tracks = 0;
-    bmff::ForEachBox(f, moov->payload(), moov->end(), [&](const Box& b) {
+    if (!top.moov) return details;
+    const Box& moov = *top.moov;
+    // The user data and keyed items first, then the tracks, from one walk
+    // over `moov`.
+    std::vector<Box> tracks;
+    bmff::ForEachBox(f, moov.payload(), moov.end(), [&](const Box& b) {
       if (b.Is(FourCC("udta"))) ReadUserData(f, b, out);
       else if (b.Is(FourCC("meta"))) ReadKeyedMeta(f, b, out);
+      else if (b.Is(FourCC("trak")) && tracks.size() < kMaxTracks) tracks.push_back(b);
       return true;
     }, 1024);
-    bmff::ForEachBox(f, moov->payload(), moov->end(), [&](const Box& b) {
-      if (b.Is(FourCC("trak"))) ReadTrack(f, b, ++tracks, result, details.icc);
-      return tracks < kMaxTracks;
-    }, 1024);
+    int number = 0;
+    for (const Box& trak : tracks) ReadTrack(f, trak, ++number, result, details.icc);
   } catch (const ReadError&) {
     // A cut file keeps the rows read before the cut.
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/containers/icc_profile.h"
+#include "engine/containers/movie_xmp.h"
 #include "engine/reader/reader.h"
 #include "engine/reader/records.h"
 
@@ -18,10 +19,11 @@ namespace kelvane {
 struct MovieDetails {
   std::string location;  // ISO 6709 text ("+35.6581+139.7414+040.000/"), as stored
   IccPlace icc;          // a video track's ICC profile (`colr` of type prof)
+  ItemSpan xmp;          // the XMP packet (length 0: none)
 };
 
 // Appends rows to `result` (the movie reader's rows stay before them) and
-// returns the location text, when there is one.
+// returns the location text, the profile and the XMP packet's place.
 MovieDetails ReadMovieDetails(Reader& f, TMakerResult& result);
 
 // True for the user-data atoms ReadMovieDetails shows by name ("©mak",

@@ -1,9 +1,6 @@
 #include "engine/containers/movie_xmp.h"
 
 #include <array>
-#include <optional>
-
-#include "engine/containers/isobmff.h"
 
 namespace kelvane {
 
@@ -19,25 +16,38 @@ ItemSpan PayloadOf(const bmff::Box& box) { return {box.payload(), box.payload_si
 
 }  // namespace
 
-ItemSpan FindMovieXmp(Reader& f) {
-  ItemSpan found;
+MovieTopLevel ReadMovieTopLevel(Reader& f) {
+  MovieTopLevel top;
   try {
-    std::optional<bmff::Box> moov;
     bmff::ForEachBox(f, 0, f.Size(), [&](const bmff::Box& box) {
-      if (box.Is(FourCC("uuid")) && box.user_type == kXmpUuid) {
-        found = PayloadOf(box);
-        return false;
+      if (box.Is(FourCC("uuid")) && box.user_type == kXmpUuid && !top.uuid_seen) {
+        top.uuid_seen = true;
+        top.xmp_uuid = PayloadOf(box);
+        top.moov_before_uuid = top.moov.has_value();
       }
-      if (box.Is(FourCC("moov")) && !moov) moov = box;
-      return true;
+      if (box.Is(FourCC("moov")) && !top.moov) top.moov = box;
+      return !top.uuid_seen || !top.moov;
     });
-    if (found.length != 0 || !moov) return found;
-    if (const auto udta = bmff::FindChild(f, *moov, FourCC("udta")))
-      if (const auto xmp = bmff::FindChild(f, *udta, FourCC("XMP_"))) found = PayloadOf(*xmp);
   } catch (const ReadError&) {
     // A header cut by the end of the file: nothing more is found.
+    if (!top.uuid_seen) top.cut_before_uuid = true;
+  }
+  return top;
+}
+
+ItemSpan MovieXmp(Reader& f, const MovieTopLevel& top) {
+  ItemSpan found;
+  if (top.cut_before_uuid) return found;
+  if (top.xmp_uuid.length != 0) return top.xmp_uuid;
+  if (top.uuid_seen ? !top.moov_before_uuid : !top.moov) return found;
+  try {
+    if (const auto udta = bmff::FindChild(f, *top.moov, FourCC("udta")))
+      if (const auto xmp = bmff::FindChild(f, *udta, FourCC("XMP_"))) found = PayloadOf(*xmp);
+  } catch (const ReadError&) {
   }
   return found;
 }
+
+ItemSpan FindMovieXmp(Reader& f) { return MovieXmp(f, ReadMovieTopLevel(f)); }
 
 }  // namespace kelvane

@@ -416,8 +416,7 @@ class Run {
       base_ = 0;
       MovieDetails details = ReadMovieDetails(f_, r);
       NoteIcc(details.icc);
-      const ItemSpan xmp = FindMovieXmp(f_);
-      xmp_.Note(xmp.offset, xmp.length);
+      xmp_.Note(details.xmp.offset, details.xmp.length);
       AddRows(r, kStyleKey);
       if (r.ThumbOffset != 0 && r.ThumbLength != 0) ShowJpegThumbnail(r.ThumbOffset, r.ThumbLength);
       ShowMovieLocation(details.location);
