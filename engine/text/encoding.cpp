@@ -20,12 +20,11 @@ namespace kelvane::text {
 // best-fits characters it lacks). Both sides here follow one rule instead:
 // a byte that starts no character becomes U+FFFD and only that byte is
 // skipped; a character CP932 lacks becomes "?".
-namespace {
-
-std::string WideToUtf8(const std::wstring& w) {
+std::string WideToUtf8(std::wstring_view w) {
   if (w.empty()) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
-                              nullptr, nullptr);
+  const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
+                                    nullptr, nullptr);
+  if (n <= 0) return {};
   std::string out(static_cast<size_t>(n), '\0');
   WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr,
                       nullptr);
@@ -34,11 +33,14 @@ std::string WideToUtf8(const std::wstring& w) {
 
 std::wstring Utf8ToWide(std::string_view s) {
   if (s.empty()) return {};
-  int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+  const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+  if (n <= 0) return {};
   std::wstring w(static_cast<size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
   return w;
 }
+
+namespace {
 
 // Characters glibc's CP932 encodes one way only (they decode to their
 // full-width or other twins), which Windows lacks; and the characters
