@@ -27,6 +27,7 @@
 #include "cli/sample_image.h"
 #include "engine/loader/loader.h"
 #include "engine/reader/reader.h"
+#include "engine/text/encoding.h"
 #include "page/export_format.h"
 
 namespace kelvane::cli {
@@ -199,13 +200,7 @@ static std::vector<std::string> Utf8Arguments() {
   int n = 0;
   LPWSTR* w = CommandLineToArgvW(GetCommandLineW(), &n);
   if (!w) return args;
-  for (int i = 1; i < n; ++i) {
-    int len = WideCharToMultiByte(CP_UTF8, 0, w[i], -1, nullptr, 0, nullptr, nullptr);
-    std::string a(static_cast<size_t>(len > 0 ? len : 1), '\0');
-    if (len > 0) WideCharToMultiByte(CP_UTF8, 0, w[i], -1, a.data(), len, nullptr, nullptr);
-    a.resize(a.size() - 1);
-    args.push_back(std::move(a));
-  }
+  for (int i = 1; i < n; ++i) args.push_back(kelvane::text::WideToUtf8(w[i]));
   LocalFree(w);
   return args;
 }

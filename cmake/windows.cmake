@@ -3,14 +3,6 @@
 # (scripts/test-windows runs them under Wine with ctest).
 enable_language(RC)
 
-# The engine decodes JPEG thumbnails with WIC, which ships with Windows,
-# instead of libjpeg.
-get_target_property(loader_sources kelvane_loader SOURCES)
-list(FILTER loader_sources INCLUDE REGEX "jpeg_decode_libjpeg\\.cpp$")
-set_source_files_properties(${loader_sources} PROPERTIES HEADER_FILE_ONLY ON)
-target_sources(kelvane_loader PRIVATE page/win32/jpeg_decode_wic.cpp)
-target_link_libraries(kelvane_loader PUBLIC ole32 windowscodecs uuid)
-
 target_link_libraries(kelvane-info PRIVATE shell32)
 
 # On x86 the exported COM functions are stdcall (decorated "Name@n"); the
@@ -21,7 +13,6 @@ endif()
 
 # The page window, in the shell extension and in the viewer alike.
 file(GLOB KELVANE_PAGE_WIN32_SOURCES CONFIGURE_DEPENDS page/win32/*.cpp)
-list(FILTER KELVANE_PAGE_WIN32_SOURCES EXCLUDE REGEX "jpeg_decode_wic\\.cpp$")
 set(KELVANE_PAGE_WIN32_LIBRARIES
   ole32 oleaut32 uuid shell32 shlwapi comctl32 comdlg32 gdi32 user32 advapi32 windowscodecs)
 

@@ -75,7 +75,7 @@ std::wstring OpenFilter() {
   std::wstring patterns;
   for (std::string_view ext : cli::kReadableExtensions) {
     if (!patterns.empty()) patterns += L';';
-    patterns += L'*' + page::Wide(ext);
+    patterns += L'*' + text::Utf8ToWide(ext);
   }
   std::wstring filter = kReadableFilesFilter;
   filter += L'\0' + patterns + L'\0';
@@ -174,7 +174,7 @@ void ViewerFrame::UpdateTitleAndButtons() {
   const std::wstring title =
       file_.empty() ? kProductName : NameOf(file_) + kTitleSeparator + kProductName;
   SetWindowTextW(window_, title.c_str());
-  const std::string path = page::Utf8(file_);
+  const std::string path = text::WideToUtf8(file_);
   const bool previous = !file_.empty() && NeighbourFile(path, -1).has_value();
   const bool next = !file_.empty() && NeighbourFile(path, 1).has_value();
   EnableWindow(previous_, previous);
@@ -205,7 +205,7 @@ void ViewerFrame::Open(const std::wstring& file) {
 
 void ViewerFrame::Step(int step) {
   if (file_.empty()) return;
-  if (auto neighbour = NeighbourFile(page::Utf8(file_), step)) Open(page::Wide(*neighbour));
+  if (auto neighbour = NeighbourFile(text::WideToUtf8(file_), step)) Open(text::Utf8ToWide(*neighbour));
 }
 
 void ViewerFrame::ChooseFile() {

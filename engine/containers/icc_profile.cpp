@@ -82,20 +82,13 @@ std::string Numbers(std::string_view b, size_t at, size_t most) {
 
 // UTF-16BE text up to its first NUL.
 std::string Utf16Be(std::string_view b) {
-  std::string out;
+  std::u16string units;
   for (size_t i = 0; i + 1 < b.size(); i += 2) {
-    uint32_t unit = Be16(b, i);
+    const auto unit = static_cast<char16_t>(Be16(b, i));
     if (unit == 0) break;
-    if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < b.size()) {
-      const uint32_t low = Be16(b, i + 2);
-      if (low >= 0xDC00 && low < 0xE000) {
-        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-        i += 2;
-      }
-    }
-    AppendUtf8(out, unit);
+    units.push_back(unit);
   }
-  return out;
+  return text::Utf16ToUtf8(units);
 }
 
 std::string UpToNul(std::string_view b) {

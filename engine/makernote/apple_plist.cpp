@@ -215,18 +215,10 @@ void BinaryPlist::AppendText(uint64_t index, int depth, std::span<uint64_t> path
       return;
     case Kind::kUtf16: {
       const uint64_t n = std::min<uint64_t>(o->length, kMaxPlistText);
-      for (uint64_t i = 0; i < n; ++i) {
-        uint32_t c = static_cast<uint32_t>(BigEndian(bytes_, o->start + 2 * i, 2));
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n) {
-          const auto low = static_cast<uint32_t>(BigEndian(bytes_, o->start + 2 * i + 2, 2));
-          if (low >= 0xDC00 && low < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-            ++i;
-          }
-        }
-        if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;  // an unpaired half
-        text::AppendUtf8(out, c);
-      }
+      std::u16string units;
+      for (uint64_t i = 0; i < n; ++i)
+        units.push_back(static_cast<char16_t>(BigEndian(bytes_, o->start + 2 * i, 2)));
+      out += text::Utf16ToUtf8(units);
       return;
     }
     case Kind::kArray:

@@ -77,54 +77,20 @@ std::string Without(std::string s, bool drop_space) {
 }
 
 // Reads count bytes as UTF-16 units in the given order.
-std::vector<uint16_t> ReadUnits(Reader& f, int64_t byte_count, bool intel) {
-  std::vector<uint16_t> units;
+std::u16string ReadUnits(Reader& f, int64_t byte_count, bool intel) {
+  std::u16string units;
   if (byte_count <= 1) return units;
   std::string raw = f.ReadString(static_cast<uint64_t>(byte_count / 2) * 2);
   units.reserve(raw.size() / 2);
   for (size_t i = 0; i + 1 < raw.size(); i += 2) {
     auto lo = static_cast<unsigned char>(raw[intel ? i : i + 1]);
     auto hi = static_cast<unsigned char>(raw[intel ? i + 1 : i]);
-    units.push_back(static_cast<uint16_t>(hi << 8 | lo));
+    units.push_back(static_cast<char16_t>(hi << 8 | lo));
   }
   return units;
 }
 
-// Converts UTF-16 units to UTF-8, joining surrogate pairs.
-std::string Utf16ToUtf8(const std::vector<uint16_t>& units) {
-  std::string out;
-  for (size_t i = 0; i < units.size(); ++i) {
-    uint32_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
-      u = 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
-      ++i;
-    }
-    AppendUtf8(out, u);
-  }
-  return out;
-}
-
 }  // namespace
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 std::string ReadTextSkipNul(Reader& f, int64_t count) { return Without(ReadRaw(f, count), false); }
 
@@ -172,22 +138,22 @@ std::string AsciiParts(std::string_view bytes) {
 }
 
 std::string ReadUnicodeLE(Reader& f, int64_t byte_count) {
-  return Utf16ToUtf8(ReadUnits(f, byte_count, true));
+  return text::Utf16ToUtf8(ReadUnits(f, byte_count, true));
 }
 
 std::string ReadUnicodeBE(Reader& f, int64_t byte_count) {
-  return Utf16ToUtf8(ReadUnits(f, byte_count, false));
+  return text::Utf16ToUtf8(ReadUnits(f, byte_count, false));
 }
 
 std::string ReadUnicodeLEZ(Reader& f, int64_t byte_count) {
-  std::vector<uint16_t> units;
+  std::u16string units;
   for (int64_t i = 0; i < byte_count / 2; ++i) {
     uint16_t u = ReadWord(f, true);
     if (u == 0) break;
     if (u == 5) continue;
-    units.push_back(u);
+    units.push_back(static_cast<char16_t>(u));
   }
-  return Utf16ToUtf8(units);
+  return text::Utf16ToUtf8(units);
 }
 
 void SkipToEitherPair(Reader& f, uint8_t a, uint8_t b, uint8_t c, uint8_t d) {

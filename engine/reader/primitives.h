@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/reader/reader.h"
+#include "engine/text/encoding.h"
 #include "engine/text/number_text.h"  // UnknownText
 
 namespace kelvane {
@@ -116,7 +117,7 @@ std::string HexBytes(std::string_view bytes);
 std::string BlockText(std::string_view name, int64_t size, int64_t offset);
 
 // Appends one code point as UTF-8 (surrogates and values past U+10FFFF
-// become U+FFFD).
-void AppendUtf8(std::string& out, uint32_t code_point);
+// become U+FFFD): engine/text's encoder.
+using text::AppendUtf8;
 
 }  // namespace kelvane

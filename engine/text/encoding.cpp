@@ -20,12 +20,11 @@ namespace kelvane::text {
 // best-fits characters it lacks). Both sides here follow one rule instead:
 // a byte that starts no character becomes U+FFFD and only that byte is
 // skipped; a character CP932 lacks becomes "?".
-namespace {
-
-std::string WideToUtf8(const std::wstring& w) {
+std::string WideToUtf8(std::wstring_view w) {
   if (w.empty()) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
-                              nullptr, nullptr);
+  const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
+                                    nullptr, nullptr);
+  if (n <= 0) return {};
   std::string out(static_cast<size_t>(n), '\0');
   WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr,
                       nullptr);
@@ -34,11 +33,14 @@ std::string WideToUtf8(const std::wstring& w) {
 
 std::wstring Utf8ToWide(std::string_view s) {
   if (s.empty()) return {};
-  int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+  const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+  if (n <= 0) return {};
   std::wstring w(static_cast<size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
   return w;
 }
+
+namespace {
 
 // Characters glibc's CP932 encodes one way only (they decode to their
 // full-width or other twins), which Windows lacks; and the characters
@@ -186,6 +188,7 @@ std::string RowText(std::string_view s) {
 }
 
 void AppendUtf8(std::string& out, uint32_t c) {
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
   } else if (c < 0x800) {
@@ -201,6 +204,21 @@ void AppendUtf8(std::string& out, uint32_t c) {
     out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
+}
+
+std::string Utf16ToUtf8(std::u16string_view units) {
+  std::string out;
+  out.reserve(units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    uint32_t c = units[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
+      ++i;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
 }
 
 }  // namespace kelvane::text

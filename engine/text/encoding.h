@@ -61,8 +61,25 @@ constexpr bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-// Appends the character `c` (at most U+10FFFF) to `out` as UTF-8.
+// Appends the character `c` to `out` as UTF-8; a UTF-16 surrogate half or a
+// value past U+10FFFF becomes U+FFFD.
 void AppendUtf8(std::string& out, uint32_t c);
+
+// UTF-16 units (as a file holds them, put in the machine's order by the
+// caller) as UTF-8: a surrogate pair is one character, an unpaired half
+// becomes U+FFFD, NULs are kept.
+std::string Utf16ToUtf8(std::u16string_view units);
+
+#ifdef _WIN32
+// UTF-8 to and from UTF-16, the text of Windows' wide-character calls, for
+// every front end and test on Windows. Windows' own conversion
+// (MultiByteToWideChar/WideCharToMultiByte): what does not convert, a
+// broken UTF-8 sequence or an unpaired UTF-16 half, becomes U+FFFD; an
+// embedded NUL is kept. (On other systems wide strings are not UTF-16, and
+// nothing needs these.)
+std::wstring Utf8ToWide(std::string_view utf8);
+std::string WideToUtf8(std::wstring_view wide);
+#endif
 
 // CP932 bytes to UTF-8; a byte sequence that decodes to nothing becomes
 // U+FFFD. NUL bytes are kept.

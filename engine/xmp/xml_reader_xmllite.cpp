@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/encoding.h"
 #include "engine/xmp/xml_reader.h"
 
 namespace kelvane::xmp {
@@ -192,12 +193,7 @@ void AppendUtf8(std::string& out, const WCHAR* text, UINT length) {
     length = static_cast<UINT>(r.size());
     if (length == 0) return;
   }
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
-                                    nullptr, nullptr);
-  if (n <= 0) return;
-  out.resize(static_cast<size_t>(n));
-  WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), out.data(), n, nullptr,
-                      nullptr);
+  out = kelvane::text::WideToUtf8(std::wstring_view(text, length));
 }
 
 // The current node's namespace URI, local name and prefix into `texts`

@@ -184,8 +184,8 @@ RECT CentredOver(HWND owner, SIZE size) {
 void ShowAbout(HWND owner, const std::string& version, const std::vector<std::string>& lines) {
   AboutState s;
   s.page = owner;
-  s.version = Wide(version);
-  for (const std::string& line : lines) s.lines.push_back(Wide(line));
+  s.version = text::Utf8ToWide(version);
+  for (const std::string& line : lines) s.lines.push_back(text::Utf8ToWide(line));
   s.dpi = DpiOf(owner);
   s.font = CreatePageFont(s.dpi);
   s.title_font = CreatePageFont(s.dpi, 36, FW_BOLD);

@@ -22,7 +22,7 @@ constexpr UINT kDpiChangedAfterParent = 0x02E3;
 
 std::vector<std::string> Utf8Names(const std::vector<std::wstring>& files) {
   std::vector<std::string> names;
-  for (const auto& f : files) names.push_back(Utf8(f));
+  for (const auto& f : files) names.push_back(text::WideToUtf8(f));
   return names;
 }
 
@@ -108,8 +108,8 @@ void DrawDropArrow(HDC dc, int x, int y, UINT dpi) {
 
 // A menu caption with its shortcut, right-aligned by the menu.
 std::wstring MenuCaption(const MenuEntry& entry) {
-  std::wstring caption = Wide(entry.caption);
-  if (const char* shortcut = MenuShortcut(entry.id)) caption += L"\t" + Wide(shortcut);
+  std::wstring caption = text::Utf8ToWide(entry.caption);
+  if (const char* shortcut = MenuShortcut(entry.id)) caption += L"\t" + text::Utf8ToWide(shortcut);
   return caption;
 }
 
@@ -159,7 +159,7 @@ void PageWindow::CreateControls() {
   ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER |
                                                LVS_EX_LABELTIP);
   SetWindowSubclass(list_, ListMenuKeys, 1, 0);
-  const std::wstring name = Wide(kNameColumnCaption), value = Wide(kValueColumnCaption);
+  const std::wstring name = text::Utf8ToWide(kNameColumnCaption), value = text::Utf8ToWide(kValueColumnCaption);
   LVCOLUMNW column = {};
   column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
   column.cx = S(kNameColumnWidth);
@@ -187,7 +187,7 @@ void PageWindow::CreateControls() {
   // (then the dialog's own buttons).
   panel1_ = Panel(dialog_, 0);
   auto button = [&](const char* caption, int id) {
-    return Child(panel1_, L"BUTTON", Wide(caption).c_str(), WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
+    return Child(panel1_, L"BUTTON", text::Utf8ToWide(caption).c_str(), WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
                  id);
   };
   show_panel_ = button(kMShowPanelCaption, kIdMShowPanel);

@@ -1,13 +1,13 @@
-// UTF-8 (the model's texts) to and from UTF-16 (the Windows controls').
+// The model's UTF-8 texts as the Windows controls show them (the
+// conversion itself is engine/text's Utf8ToWide and WideToUtf8).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace kelvane::page {
+#include "engine/text/encoding.h"
 
-std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view wide);
+namespace kelvane::page {
 
 // A text for a single-line control: cut at its first NUL.
 std::wstring DisplayText(std::string_view utf8);

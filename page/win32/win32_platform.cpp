@@ -14,7 +14,7 @@ namespace {
 
 // "\Software\Tarnwell\Kelvane" names a key of the current user's hive.
 std::wstring UserKeyPath(const std::string& key) {
-  std::wstring path = Wide(key);
+  std::wstring path = text::Utf8ToWide(key);
   while (!path.empty() && path.front() == L'\\') path.erase(0, 1);
   return path;
 }
@@ -94,7 +94,7 @@ bool Win32Platform::SettingsKeyExists(const std::string& key) {
 
 std::string Win32Platform::ReadSetting(const std::string& key, const std::string& name) {
   const std::wstring path = UserKeyPath(key);
-  const std::wstring value_name = Wide(name);
+  const std::wstring value_name = text::Utf8ToWide(name);
   DWORD size = 0;
   if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), value_name.c_str(), RRF_RT_REG_SZ, nullptr,
                    nullptr, &size) != ERROR_SUCCESS ||
@@ -106,7 +106,7 @@ std::string Win32Platform::ReadSetting(const std::string& key, const std::string
                    text.data(), &size) != ERROR_SUCCESS)
     return {};
   text.resize(wcsnlen(text.c_str(), text.size()));
-  return Utf8(text);
+  return text::WideToUtf8(text);
 }
 
 void Win32Platform::WriteSetting(const std::string& key, const std::string& name,
@@ -116,14 +116,14 @@ void Win32Platform::WriteSetting(const std::string& key, const std::string& name
                       REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &k,
                       nullptr) != ERROR_SUCCESS)
     return;
-  const std::wstring text = Wide(value);
-  RegSetValueExW(k, Wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+  const std::wstring text = text::Utf8ToWide(value);
+  RegSetValueExW(k, text::Utf8ToWide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                  static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
   RegCloseKey(k);
 }
 
 void Win32Platform::SetClipboardText(const std::string& text) {
-  const std::wstring w = Wide(text);
+  const std::wstring w = text::Utf8ToWide(text);
   HGLOBAL global = GlobalAlloc(GMEM_MOVEABLE, (w.size() + 1) * sizeof(wchar_t));
   if (!global) return;
   if (auto* p = static_cast<wchar_t*>(GlobalLock(global))) {
@@ -142,15 +142,15 @@ void Win32Platform::SetClipboardText(const std::string& text) {
 
 std::optional<SaveDialogChoice> Win32Platform::SaveFileDialog(const SaveDialogOptions& options) {
   // "Name|*.ext|..." as the double-NUL-terminated pairs the dialog takes.
-  std::wstring filter = Wide(options.filter);
+  std::wstring filter = text::Utf8ToWide(options.filter);
   for (wchar_t& c : filter)
     if (c == L'|') c = L'\0';
   filter.append(2, L'\0');
-  std::wstring extension = Wide(options.default_extension);
+  std::wstring extension = text::Utf8ToWide(options.default_extension);
   if (extension.rfind(L"*.", 0) == 0) extension.erase(0, 2);
-  const std::wstring title = Wide(options.title);
+  const std::wstring title = text::Utf8ToWide(options.title);
   const SaveDialogPlace place =
-      ProposedSavePlace(Wide(options.initial_folder), Wide(options.file_name));
+      ProposedSavePlace(text::Utf8ToWide(options.initial_folder), text::Utf8ToWide(options.file_name));
   const std::wstring& folder = place.folder;
   std::wstring file = place.file_name;
   file.resize(std::max<size_t>(file.size() + 1, 32768), L'\0');
@@ -168,17 +168,17 @@ std::optional<SaveDialogChoice> Win32Platform::SaveFileDialog(const SaveDialogOp
   ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
   if (options.overwrite_prompt) ofn.Flags |= OFN_OVERWRITEPROMPT;
   if (!GetSaveFileNameW(&ofn)) return std::nullopt;
-  return SaveDialogChoice{Utf8(file.c_str()), static_cast<int>(ofn.nFilterIndex)};
+  return SaveDialogChoice{text::WideToUtf8(file.c_str()), static_cast<int>(ofn.nFilterIndex)};
 }
 
 void Win32Platform::OpenUrl(const std::string& url) {
-  ShellExecuteW(nullptr, L"OPEN", Wide(url).c_str(), L"", nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(nullptr, L"OPEN", text::Utf8ToWide(url).c_str(), L"", nullptr, SW_SHOWNORMAL);
 }
 
 bool Win32Platform::StartProgram(const std::string& program, const std::string& parameters) {
   // ShellExecute tells success by a value above 32.
-  const HINSTANCE result = ShellExecuteW(owner_, nullptr, Wide(program).c_str(),
-                                         Wide(parameters).c_str(), nullptr, SW_SHOWNORMAL);
+  const HINSTANCE result = ShellExecuteW(owner_, nullptr, text::Utf8ToWide(program).c_str(),
+                                         text::Utf8ToWide(parameters).c_str(), nullptr, SW_SHOWNORMAL);
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
@@ -190,7 +190,7 @@ std::string Win32Platform::ModuleFileName() {
     if (n == 0) return {};
     if (n < path.size()) {
       path.resize(n);
-      return Utf8(path);
+      return text::WideToUtf8(path);
     }
     path.resize(path.size() * 2);
   }
@@ -218,7 +218,7 @@ std::unique_ptr<MapApplication> Win32Platform::ConnectMapApplication() {
 }
 
 void Win32Platform::ShowMessage(const std::string& caption, const std::string& text) {
-  MessageBoxW(owner_, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | MB_ICONEXCLAMATION);
+  MessageBoxW(owner_, text::Utf8ToWide(text).c_str(), text::Utf8ToWide(caption).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void Win32Platform::ShowAboutBox(const std::string& version,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/fixtures/byte_builder.h"
+#include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
 
 namespace kelvane {
@@ -49,26 +50,22 @@ std::string Cr3(uint32_t thumb_length) {
                                                                    static_cast<uint32_t>(kJpeg.size())));
 }
 
-bool HasRow(const testing::Loaded& l, const std::string& name, const std::string& value) {
-  return std::any_of(l.rows.begin(), l.rows.end(), [&](const testing::Row& r) {
-    return r.name == name && (value == "*" || r.value == value);
-  });
-}
+using testing::HasRow;
 
 TEST(Cr3Load, BlocksGoTheTiffStepsEachFromItsOwnHeader) {
   const std::string bytes = Cr3(static_cast<uint32_t>(kJpeg.size()));
   for (const char* name : {"IMG_0001.CR3", "IMG_0001.jpg"}) {
     const testing::Loaded l = testing::LoadBytes(bytes, name);
-    EXPECT_TRUE(HasRow(l, "Canon CR3 情報", "")) << name;
-    EXPECT_TRUE(HasRow(l, "メーカー名", "Canon")) << name;
-    EXPECT_TRUE(HasRow(l, "サブ情報", "")) << name;
-    EXPECT_TRUE(HasRow(l, "露出時間", "1/80秒")) << name;
-    EXPECT_TRUE(HasRow(l, "GPS情報", "")) << name;
-    EXPECT_TRUE(HasRow(l, "緯度(数値)", "*")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "Canon CR3 情報", "")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "メーカー名", "Canon")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "サブ情報", "")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "露出時間", "1/80秒")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "GPS情報", "")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "緯度(数値)", "*")) << name;
     EXPECT_NE(l.page.MapURL, "") << name;
     // The THMB JPEG is the thumbnail; the preview is only recorded.
     EXPECT_EQ(bytes.substr(l.page.ThumbPos, l.page.ThumbLen), kJpeg) << name;
-    EXPECT_TRUE(HasRow(l, "プレビュー画像", "*")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "プレビュー画像", "*")) << name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/fixtures/byte_builder.h"
+#include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
 #include "tests/support/result_rows.h"
 
@@ -134,10 +135,7 @@ TEST(HeifExif, ItemFoundThroughItsLocation) {
   }
 }
 
-bool HasRow(const std::vector<testing::Row>& rows, const std::string& name, const std::string& value) {
-  return std::any_of(rows.begin(), rows.end(),
-                     [&](const testing::Row& r) { return r.name == name && r.value == value; });
-}
+using testing::HasRow;
 
 TEST(HeifLoad, ExifGoesTheTiffPathWhateverTheName) {
   const std::string item = ExifItem();

@@ -14,6 +14,7 @@
 
 #include "tests/fixtures/byte_builder.h"
 #include "tests/fixtures/icc_builder.h"
+#include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
 #include "tests/support/result_rows.h"
 #include "tests/support/whole_file.h"
@@ -38,9 +39,7 @@ testing::Rows Read(const std::string& bytes, bool* whole = nullptr) {
   return testing::RowsOf(r);
 }
 
-bool HasRow(const testing::Rows& rows, const std::string& name, const std::string& value) {
-  return std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>{name, value}) != rows.end();
-}
+using testing::HasRow;
 
 std::string Value(const testing::Rows& rows, const std::string& name) {
   for (const auto& [row_name, row_value] : rows)

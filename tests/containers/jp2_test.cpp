@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/fixtures/byte_builder.h"
+#include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
 
 namespace kelvane {
@@ -27,9 +28,7 @@ std::string Jp2(const std::string& boxes) {
   return Atom("jP  ", "\r\n\x87\n") + Atom("ftyp", "jp2 " + fixtures::BE32(0) + "jp2 ") + boxes;
 }
 
-bool HasValue(const std::vector<Row>& rows, const std::string& value) {
-  return std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.value == value; });
-}
+using testing::HasRow;
 
 TEST(Jp2Xmp, PacketInItsBoxesIsRead) {
   const std::string uuid(reinterpret_cast<const char*>(kXmpUuid), 16);
@@ -46,7 +45,7 @@ TEST(Jp2Xmp, PacketInItsBoxesIsRead) {
   };
   for (const auto& c : cases) {
     const auto rows = testing::LoadBytes(Jp2(c.boxes), "a.jp2").rows;
-    EXPECT_EQ(HasValue(rows, "image/jp2"), c.read) << c.what;
+    EXPECT_EQ(HasRow(rows, testing::kAnyText, "image/jp2"), c.read) << c.what;
   }
 }
 

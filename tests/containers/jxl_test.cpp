@@ -12,6 +12,7 @@
 #include "engine/containers/decompress.h"
 #include "engine/containers/jxl.h"
 #include "tests/fixtures/byte_builder.h"
+#include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
 #include "tests/support/corpus.h"
 
@@ -25,9 +26,7 @@ using fixtures::JxlFile;
 using testing::LoadBytes;
 using testing::Row;
 
-bool Has(const std::vector<Row>& rows, const Row& row) {
-  return std::find(rows.begin(), rows.end(), row) != rows.end();
-}
+using testing::HasRow;
 
 // Bits written least significant first, as the codestream holds them.
 class Bits {
@@ -85,9 +84,9 @@ TEST(Jxl, SizeHeaderForms) {
       const std::string stream = Codestream(c.bits);
       const std::string file = boxed ? JxlFile(Atom("ftyp", "jxl ") + Atom("jxlc", stream)) : stream;
       auto got = LoadBytes(file, "a.jxl");
-      EXPECT_TRUE(Has(got.rows, {1, "画像の幅", std::to_string(c.width)})) << c.what << boxed;
-      EXPECT_TRUE(Has(got.rows, {1, "画像の高さ", std::to_string(c.height)})) << c.what << boxed;
-      EXPECT_TRUE(Has(got.rows, {1, "形式", boxed ? "ボックス形式" : "コードストリーム"})) << c.what;
+      EXPECT_TRUE(HasRow(got.rows, {1, "画像の幅", std::to_string(c.width)})) << c.what << boxed;
+      EXPECT_TRUE(HasRow(got.rows, {1, "画像の高さ", std::to_string(c.height)})) << c.what << boxed;
+      EXPECT_TRUE(HasRow(got.rows, {1, "形式", boxed ? "ボックス形式" : "コードストリーム"})) << c.what;
     }
   }
 }
@@ -97,12 +96,12 @@ TEST(Jxl, ExifBoxOffsetLeadsToTheTiffHeader) {
     const std::string exif = BE32(offset) + std::string(offset == 6 ? "Exif\0\0" : "", offset) + SmallTiff();
     auto got = LoadBytes(JxlFile(Atom("Exif", exif) + Atom("jxlp", BE32(0x80000000) + Codestream(Bits().Put(1, 1).Put(0, 5).Put(1, 3)))),
                          "a.jxl");
-    EXPECT_TRUE(Has(got.rows, kMaker)) << offset;
-    EXPECT_TRUE(Has(got.rows, {1, "画像の幅", "8"})) << offset;
+    EXPECT_TRUE(HasRow(got.rows, kMaker)) << offset;
+    EXPECT_TRUE(HasRow(got.rows, {1, "画像の幅", "8"})) << offset;
   }
   // An offset past the box leads nowhere.
   auto got = LoadBytes(JxlFile(Atom("Exif", BE32(1000) + SmallTiff())), "a.jxl");
-  EXPECT_FALSE(Has(got.rows, {3, "メイン情報", ""}));
+  EXPECT_FALSE(HasRow(got.rows, {3, "メイン情報", ""}));
 }
 
 TEST(Jxl, XmlBoxIsLocated) {
@@ -120,7 +119,7 @@ TEST(Jxl, BrotliBoxesAreDecompressed) {
   const std::string file = JxlFile(Atom("brob", "Exif" + Brotli(BE32(0) + SmallTiff())) +
                                    Atom("brob", "xml " + Brotli("<x:xmpmeta/>")));
   auto got = LoadBytes(file, "a.jxl");
-  EXPECT_TRUE(Has(got.rows, kMaker));
+  EXPECT_TRUE(HasRow(got.rows, kMaker));
   EXPECT_EQ(got.page.ThumbPos, 0u);
   MemoryReader f(file);
   TMakerResult rows;
@@ -133,14 +132,14 @@ TEST(Jxl, BrotliBombStopsAtTheCap) {
   if (!CanDecompressBrotli()) GTEST_SKIP() << "this build has no brotli";
   const std::string bomb = Brotli(std::string(64 << 20, 'A'));
   auto got = LoadBytes(JxlFile(Atom("brob", "Exif" + bomb)), "a.jxl");
-  EXPECT_TRUE(Has(got.rows, {1, "brob(Exif)", "展開サイズが上限を超えています"}));
+  EXPECT_TRUE(HasRow(got.rows, {1, "brob(Exif)", "展開サイズが上限を超えています"}));
   MemoryReader f(bomb);
   const Decompressed d = DecompressBrotli(f, 0, bomb.size());
   EXPECT_TRUE(d.capped);
   EXPECT_EQ(d.bytes.size(), kDecompressCap);
   // Damaged data: reported, nothing walked.
   got = LoadBytes(JxlFile(Atom("brob", "Exif" + std::string(40, '\x55'))), "a.jxl");
-  EXPECT_TRUE(Has(got.rows, {1, "brob(Exif)", "情報が破損"}));
+  EXPECT_TRUE(HasRow(got.rows, {1, "brob(Exif)", "情報が破損"}));
 }
 
 TEST(Jxl, BoxSizesThatLie) {
@@ -157,10 +156,10 @@ TEST(Jxl, BoxSizesThatLie) {
     auto got = LoadBytes(c.file, "a.jxl");
     ASSERT_FALSE(got.rows.empty()) << c.what;
     EXPECT_EQ(got.rows[0], (Row{3, "JPEG XL情報", ""})) << c.what;
-    EXPECT_FALSE(Has(got.rows, kMaker)) << c.what;
+    EXPECT_FALSE(HasRow(got.rows, kMaker)) << c.what;
   }
   // A box of size 0 runs to the end of the file.
-  EXPECT_TRUE(Has(LoadBytes(JxlFile(BE32(0) + "Exif" + BE32(0) + SmallTiff()), "a.jxl").rows, kMaker));
+  EXPECT_TRUE(HasRow(LoadBytes(JxlFile(BE32(0) + "Exif" + BE32(0) + SmallTiff()), "a.jxl").rows, kMaker));
 }
 
 TEST(Jxl, CorpusFilesShowTheirFacts) {
@@ -180,7 +179,7 @@ TEST(Jxl, CorpusFilesShowTheirFacts) {
     PageFields page;
     Load(std::string(dir) + "/" + c.file, {}, tree, page);
     const auto rows = testing::RowsOf(tree);
-    for (const Row& row : c.rows) EXPECT_TRUE(Has(rows, row)) << c.file << " " << row;
+    for (const Row& row : c.rows) EXPECT_TRUE(HasRow(rows, row)) << c.file << " " << row;
   }
 }
 

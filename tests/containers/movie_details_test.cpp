@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/fixtures/byte_builder.h"
+#include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
 
 namespace kelvane {
@@ -56,29 +57,25 @@ std::string PhoneMovie(const std::string& location) {
          Atom("moov", mvhd + udta + meta + VideoTrack());
 }
 
-bool HasRow(const testing::Loaded& l, const std::string& name, const std::string& value) {
-  return std::any_of(l.rows.begin(), l.rows.end(), [&](const testing::Row& r) {
-    return r.name == name && (value == "*" || r.value == value);
-  });
-}
+using testing::HasRow;
 
 TEST(MovieDetails, PhoneRowsTracksAndLocation) {
   const std::string bytes = PhoneMovie("+35.6581+139.7414+040.000/");
   for (const char* name : {"clip.mp4", "clip.MOV", "clip.3gp", "clip.jpg"}) {
     const testing::Loaded l = testing::LoadBytes(bytes, name);
-    EXPECT_TRUE(HasRow(l, "メーカー名", "Kelvane")) << name;
-    EXPECT_TRUE(HasRow(l, "機種名", "Phone 1")) << name;
-    EXPECT_TRUE(HasRow(l, "ソフトウェア", "17.1")) << name;
-    EXPECT_TRUE(HasRow(l, "作成日時", "2024-05-01T10:00:00+0900")) << name;
-    EXPECT_TRUE(HasRow(l, "com.example.other", "else")) << name;
-    EXPECT_TRUE(HasRow(l, "©zzz", "*")) << name;  // not "ｩzzz"
-    EXPECT_TRUE(HasRow(l, "トラック1", "映像 (vide)")) << name;
-    EXPECT_TRUE(HasRow(l, "トラック1 形式", "avc1")) << name;
-    EXPECT_TRUE(HasRow(l, "トラック1 サイズ", "1920 x 1080")) << name;
-    EXPECT_TRUE(HasRow(l, "トラック1 フレームレート", "29.97fps")) << name;
-    EXPECT_TRUE(HasRow(l, "GPS情報", "")) << name;
-    EXPECT_TRUE(HasRow(l, "緯度(N/S)", "N")) << name;
-    EXPECT_TRUE(HasRow(l, "TOKYO測地系換算緯度", "*")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "メーカー名", "Kelvane")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "機種名", "Phone 1")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "ソフトウェア", "17.1")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "作成日時", "2024-05-01T10:00:00+0900")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "com.example.other", "else")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "©zzz", "*")) << name;  // not "ｩzzz"
+    EXPECT_TRUE(HasRow(l.rows, "トラック1", "映像 (vide)")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "トラック1 形式", "avc1")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "トラック1 サイズ", "1920 x 1080")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "トラック1 フレームレート", "29.97fps")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "GPS情報", "")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "緯度(N/S)", "N")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "TOKYO測地系換算緯度", "*")) << name;
     EXPECT_NE(l.page.MapURL.find("nl=35/39/"), std::string::npos) << l.page.MapURL;
   }
 }
@@ -157,11 +154,11 @@ TEST(MovieDetails, ThreeGppUserDataBoxes) {
   for (const auto& row : want)
     EXPECT_NE(std::find(l.rows.begin(), l.rows.end(), row), l.rows.end()) << row;
   // The place's position: GPS rows and the map link, as a photo's.
-  EXPECT_TRUE(HasRow(l, "緯度(N/S)", "N"));
-  EXPECT_TRUE(HasRow(l, "経度(E/W)", "E"));
+  EXPECT_TRUE(HasRow(l.rows, "緯度(N/S)", "N"));
+  EXPECT_TRUE(HasRow(l.rows, "経度(E/W)", "E"));
   EXPECT_NE(l.page.MapURL.find("nl=35/39/"), std::string::npos) << l.page.MapURL;
   // The boxes are read, not listed by their offsets.
-  EXPECT_FALSE(HasRow(l, "loci", "*"));
+  EXPECT_FALSE(HasRow(l.rows, "loci", "*"));
 }
 
 TEST(MovieDetails, ThreeGppBoxesCutShortShowTheirFields) {
@@ -191,8 +188,8 @@ TEST(MovieDetails, AJpegNamedLikeAMovieIsReadAsAJpeg) {
   const std::string jpeg = fixtures::Jpeg().Exif(tiff).Build();
   for (const char* name : {"a.mp4", "a.heic", "a.cr3", "a.3gp"}) {
     const testing::Loaded l = testing::LoadBytes(jpeg, name);
-    EXPECT_TRUE(HasRow(l, "JFIF_APP1", "Exif")) << name;
-    EXPECT_TRUE(HasRow(l, "メーカー名", "Kelvane")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "JFIF_APP1", "Exif")) << name;
+    EXPECT_TRUE(HasRow(l.rows, "メーカー名", "Kelvane")) << name;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/containers/png.h"
 #include "tests/fixtures/byte_builder.h"
 #include "tests/support/allocation_tracker.h"
+#include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
 #include "tests/support/corpus.h"
 
@@ -56,9 +57,7 @@ std::string RawProfile(const std::string& name, const std::string& bytes) {
   return "\n" + name + "\n" + std::string(6, ' ') + std::to_string(bytes.size()) + HexLines(bytes);
 }
 
-bool Has(const std::vector<Row>& rows, const Row& row) {
-  return std::find(rows.begin(), rows.end(), row) != rows.end();
-}
+using testing::HasRow;
 
 const Row kMaker{0, "メーカー名", "Canon"};
 
@@ -81,7 +80,7 @@ TEST(Png, ColourTypesAndUnknownCodes) {
                {4, "グレースケール+アルファ"}, {6, "RGB+アルファ"}, {5, "Unknown (5)"}};
   for (const auto& c : cases) {
     auto got = LoadBytes(PngFile(PngChunk("IHDR", PngHeader(1, 1, 8, c.colour))), "a.png");
-    EXPECT_TRUE(Has(got.rows, {1, "カラータイプ", c.text})) << int{c.colour};
+    EXPECT_TRUE(HasRow(got.rows, {1, "カラータイプ", c.text})) << int{c.colour};
   }
 }
 
@@ -112,8 +111,8 @@ TEST(Png, ExifChunkGoesThroughTheTiffPath) {
       const std::string file = PngFile(PngChunk("IHDR", PngHeader(1, 1, 8, 0)) +
                                        PngChunk("eXIf", prefix + SmallTiff(intel)));
       auto got = LoadBytes(file, "a.png");
-      EXPECT_TRUE(Has(got.rows, {3, "メイン情報", ""})) << intel << prefix.size();
-      EXPECT_TRUE(Has(got.rows, kMaker)) << intel << prefix.size();
+      EXPECT_TRUE(HasRow(got.rows, {3, "メイン情報", ""})) << intel << prefix.size();
+      EXPECT_TRUE(HasRow(got.rows, kMaker)) << intel << prefix.size();
     }
   }
 }
@@ -122,7 +121,7 @@ TEST(Png, ExifAfterTheImageDataIsFound) {
   const std::string file = PngFile(PngChunk("IHDR", PngHeader(1, 1, 8, 0)) +
                                    PngChunk("IDAT", std::string(5000, 'x')) +
                                    PngChunk("eXIf", SmallTiff()));
-  EXPECT_TRUE(Has(LoadBytes(file, "a.png").rows, kMaker));
+  EXPECT_TRUE(HasRow(LoadBytes(file, "a.png").rows, kMaker));
 }
 
 TEST(Png, HexRawProfileTextsAreDecodedAndWalked) {
@@ -139,7 +138,7 @@ TEST(Png, HexRawProfileTextsAreDecodedAndWalked) {
   };
   for (const auto& c : cases) {
     auto got = LoadBytes(PngFile(PngChunk("IHDR", PngHeader(1, 1, 8, 0)) + c.chunk), "a.png");
-    EXPECT_TRUE(Has(got.rows, kMaker)) << c.what;
+    EXPECT_TRUE(HasRow(got.rows, kMaker)) << c.what;
     // Decoded bytes are not in the file: no thumbnail place is recorded.
     EXPECT_EQ(got.page.ThumbPos, 0u) << c.what;
   }
@@ -151,16 +150,16 @@ TEST(Png, ExifChunkOutranksTheHexText) {
       PngFile(PngChunk("tEXt", std::string("Raw profile type exif\0", 22) + RawProfile("exif", other)) +
               PngChunk("eXIf", SmallTiff()));
   auto rows = LoadBytes(file, "a.png").rows;
-  EXPECT_TRUE(Has(rows, kMaker));
-  EXPECT_FALSE(Has(rows, {0, "メーカー名", "Nikon"}));
+  EXPECT_TRUE(HasRow(rows, kMaker));
+  EXPECT_FALSE(HasRow(rows, {0, "メーカー名", "Nikon"}));
 }
 
 TEST(Png, DamagedHexTextIsReportedAndNotWalked) {
   for (const std::string& text : {std::string("\nexif\n   100\n4578"), std::string("\nexif\n 4\n45zz6966"),
                                  std::string("no count")}) {
     auto got = LoadBytes(PngFile(PngChunk("tEXt", std::string("Raw profile type exif\0", 22) + text)), "a.png");
-    EXPECT_TRUE(Has(got.rows, {4, "Raw profile type exif", "情報が破損"})) << text;
-    EXPECT_FALSE(Has(got.rows, {3, "メイン情報", ""})) << text;
+    EXPECT_TRUE(HasRow(got.rows, {4, "Raw profile type exif", "情報が破損"})) << text;
+    EXPECT_FALSE(HasRow(got.rows, {3, "メイン情報", ""})) << text;
   }
 }
 
@@ -177,7 +176,7 @@ TEST(Png, XmpIsLocated) {
   EXPECT_EQ(found.xmp_pos, at);
   EXPECT_EQ(found.xmp_length, xmp.size());
   EXPECT_FALSE(found.xmp_compressed);
-  EXPECT_TRUE(Has(LoadBytes(file, "a.png").rows,
+  EXPECT_TRUE(HasRow(LoadBytes(file, "a.png").rows,
                   {1, "XMP", "Offset:" + std::to_string(at) + " (" + std::to_string(xmp.size()) + "byte)"}));
 }
 
@@ -209,7 +208,7 @@ TEST(Png, HostileLengthsEndTheWalk) {
   for (const auto& c : cases) {
     testing::ResetLargestAllocation();
     auto got = LoadBytes(c.file, "a.png");
-    EXPECT_TRUE(Has(got.rows, {1, "画像の幅", "1"})) << c.what;
+    EXPECT_TRUE(HasRow(got.rows, {1, "画像の幅", "1"})) << c.what;
     EXPECT_LT(testing::LargestAllocation(), size_t{1} << 20) << c.what;
   }
 }
@@ -239,7 +238,7 @@ TEST(Png, CompressedTextBombStopsAtTheCap) {
     testing::ResetLargestAllocation();
     auto got = LoadBytes(file, "a.png");
     EXPECT_LE(testing::LargestAllocation(), file.size() + kDecompressCap + (size_t{1} << 20)) << keyword;
-    EXPECT_TRUE(Has(got.rows, {1, "画像の幅", "1"})) << keyword;
+    EXPECT_TRUE(HasRow(got.rows, {1, "画像の幅", "1"})) << keyword;
   }
   MemoryReader f(compressed);
   const Decompressed d = InflateZlib(f, 0, compressed.size());
@@ -264,7 +263,7 @@ TEST(Png, CorpusFilesShowTheirFacts) {
     PageFields page;
     Load(std::string(dir) + "/" + c.file, {}, tree, page);
     const auto rows = testing::RowsOf(tree);
-    for (const Row& row : c.rows) EXPECT_TRUE(Has(rows, row)) << c.file << " " << row;
+    for (const Row& row : c.rows) EXPECT_TRUE(HasRow(rows, row)) << c.file << " " << row;
   }
 }
 

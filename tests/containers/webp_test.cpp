@@ -9,6 +9,7 @@
 
 #include "engine/containers/webp.h"
 #include "tests/fixtures/byte_builder.h"
+#include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
 #include "tests/support/corpus.h"
 
@@ -24,9 +25,7 @@ using fixtures::WebPFile;
 using testing::LoadBytes;
 using testing::Row;
 
-bool Has(const std::vector<Row>& rows, const Row& row) {
-  return std::find(rows.begin(), rows.end(), row) != rows.end();
-}
+using testing::HasRow;
 
 std::string Le24(uint32_t v) { return LE32(v).substr(0, 3); }
 
@@ -88,7 +87,7 @@ TEST(WebP, ExifChunkGoesThroughTheTiffPath) {
     // An odd-sized chunk before it checks the padding.
     auto got = LoadBytes(WebPFile(Vp8x(0x08, 1, 1) + WebPChunk("ICCP", "odd") + WebPChunk("EXIF", prefix + SmallTiff())),
                          "a.webp");
-    EXPECT_TRUE(Has(got.rows, {0, "メーカー名", "Canon"})) << prefix.size();
+    EXPECT_TRUE(HasRow(got.rows, {0, "メーカー名", "Canon"})) << prefix.size();
   }
 }
 
@@ -117,10 +116,10 @@ TEST(WebP, SizesThatLie) {
     auto got = LoadBytes(c.file, "a.webp");
     ASSERT_FALSE(got.rows.empty()) << c.what;
     EXPECT_EQ(got.rows[0], (Row{3, "WebP情報", ""})) << c.what;
-    EXPECT_FALSE(Has(got.rows, {0, "メーカー名", "Canon"})) << c.what;
+    EXPECT_FALSE(HasRow(got.rows, {0, "メーカー名", "Canon"})) << c.what;
   }
   // A RIFF size past the end still reads what the file holds.
-  EXPECT_TRUE(Has(LoadBytes(cases[0].file, "a.webp").rows, {1, "画像の幅", "5"}));
+  EXPECT_TRUE(HasRow(LoadBytes(cases[0].file, "a.webp").rows, {1, "画像の幅", "5"}));
 }
 
 TEST(WebP, AviIsNotTakenForWebP) {
@@ -140,7 +139,7 @@ TEST(WebP, CorpusFileShowsItsFacts) {
   const auto rows = testing::RowsOf(tree);
   for (const Row& row : {Row{1, "画像の幅", "1"}, Row{1, "アルファ", "あり"}, Row{3, "メイン情報", ""},
                          Row{2, "アーティスト", "me"}})
-    EXPECT_TRUE(Has(rows, row)) << row;
+    EXPECT_TRUE(HasRow(rows, row)) << row;
 }
 
 }  // namespace

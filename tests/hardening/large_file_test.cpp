@@ -11,6 +11,7 @@
 
 #include "engine/loader/loader.h"
 #include "tests/fixtures/byte_builder.h"
+#include "tests/support/has_row.h"
 
 namespace kelvane {
 namespace {
@@ -48,11 +49,7 @@ Timed LoadTimed(const fs::path& p) {
   return {ms, {tree.Rows().begin(), tree.Rows().end()}};
 }
 
-bool HasRow(const std::vector<TreeRow>& rows, const std::string& name, const std::string& value) {
-  for (const auto& r : rows)
-    if (r.name == name && r.value == value) return true;
-  return false;
-}
+using testing::HasRow;
 
 TEST(LargeFiles, FourGiBTiffWithItsIfdAtTheEnd) {
   const uint32_t ifd_at = static_cast<uint32_t>(kFourGiB - 4096);

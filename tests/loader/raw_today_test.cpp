@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/fixtures/byte_builder.h"
+#include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
 #include "tests/support/corpus.h"
 
@@ -22,16 +23,14 @@ using testing::Row;
 const Row kNoExif{2, "エラー", "Exif情報が見つかりません"};
 const Row kMain{3, "メイン情報", ""};
 
-bool Has(const std::vector<Row>& rows, const Row& row) {
-  return std::find(rows.begin(), rows.end(), row) != rows.end();
-}
+using testing::HasRow;
 
 TEST(TodaysRaws, ExtensionsTakeTheTiffPath) {
   for (const char* ext : {".arw", ".sr2", ".srw", ".nrw", ".rwl", ".3fr", ".iiq", ".rw2", ".ARW"}) {
     EXPECT_EQ(LoadBytes("not a tiff file at all", std::string("x") + ext).rows, std::vector<Row>{kNoExif})
         << ext;
     const std::string tiff = fixtures::TiffHeader(true, 8) + Ifd().Ascii(0x010F, "SONY").Build(true, 8);
-    EXPECT_TRUE(Has(LoadBytes(tiff, std::string("x") + ext).rows, {0, "メーカー名", "SONY"})) << ext;
+    EXPECT_TRUE(HasRow(LoadBytes(tiff, std::string("x") + ext).rows, {0, "メーカー名", "SONY"})) << ext;
   }
 }
 
@@ -50,12 +49,12 @@ TEST(TodaysRaws, HeaderFormsAreRecognisedUnderAnyName) {
   for (const auto& c : cases) {
     for (const char* name : {"a.orf", "a.raw", "noext"}) {
       auto got = LoadBytes(c.file, name);
-      EXPECT_TRUE(Has(got.rows, {0, "メーカー名", "OLYMPUS"})) << c.what << " " << name;
+      EXPECT_TRUE(HasRow(got.rows, {0, "メーカー名", "OLYMPUS"})) << c.what << " " << name;
     }
   }
   // A name the dispatch knows keeps its own reading.
   auto got = LoadBytes(fixtures::TiffHeader(true, 8) + ifd_le, "a.mov");
-  EXPECT_FALSE(Has(got.rows, kMain));
+  EXPECT_FALSE(HasRow(got.rows, kMain));
 }
 
 // A Panasonic raw: "IIU\0", IFD0 at 8 with Panasonic's own tags.
@@ -137,7 +136,7 @@ TEST(TodaysRaws, CorpusPanasonicRaw) {
                          // The embedded JPEG's full Exif block, maker notes included.
                          Row{3, "埋め込みJPEG", "(Exif情報)"}, Row{1, "レンズの焦点距離(35mm)", "24(mm)"},
                          Row{3, "メーカー独自情報", ""}, Row{1, "ホワイトバランス", "オート"}})
-    EXPECT_TRUE(Has(rows, row)) << row;
+    EXPECT_TRUE(HasRow(rows, row)) << row;
   // The raw's preview stays the thumbnail, not the embedded JPEG's own.
   EXPECT_EQ(page.ThumbPos, 1536u);
   EXPECT_EQ(page.ThumbLen, 10785u);

@@ -7,6 +7,7 @@
 #include "page/file_output.h"
 #include "tests/fixtures/byte_builder.h"
 #include "tests/page/fake_platform.h"
+#include "tests/support/has_row.h"
 
 namespace kelvane {
 namespace {
@@ -225,11 +226,7 @@ std::vector<RowText> RowsOf(const PropertyPage& page) {
   return out;
 }
 
-bool HasRow(const PropertyPage& page, const std::string& name) {
-  for (const TreeRow& r : page.Tree().Rows())
-    if (r.name == name) return true;
-  return false;
-}
+using testing::HasRow;
 
 TEST(PageSwitches, TogglingTwiceRebuildsTheSameRowsFromTheFile) {
   TempDir dir;
@@ -239,8 +236,8 @@ TEST(PageSwitches, TogglingTwiceRebuildsTheSameRowsFromTheFile) {
   PropertyPage page(platform);
   page.FormCreate({path});
   const std::vector<RowText> first = RowsOf(page);
-  ASSERT_TRUE(HasRow(page, "AdobeResource"));
-  ASSERT_TRUE(HasRow(page, "コメント"));
+  ASSERT_TRUE(HasRow(page.Tree().Rows(), "AdobeResource"));
+  ASSERT_TRUE(HasRow(page.Tree().Rows(), "コメント"));
 
   // The selection and the summary do not survive a rebuild.
   page.SelectRow(1, true);
@@ -253,8 +250,8 @@ TEST(PageSwitches, TogglingTwiceRebuildsTheSameRowsFromTheFile) {
   EXPECT_EQ(RowsOf(page), first);
 
   page.MShowMinClick();
-  EXPECT_FALSE(HasRow(page, "AdobeResource"));
-  EXPECT_TRUE(HasRow(page, "コメント"));
+  EXPECT_FALSE(HasRow(page.Tree().Rows(), "AdobeResource"));
+  EXPECT_TRUE(HasRow(page.Tree().Rows(), "コメント"));
   page.MShowAllClick();
   EXPECT_EQ(RowsOf(page), first);
 

@@ -42,7 +42,7 @@ TEST(Installed, TheShellCreatesThePageFromTheRegisteredModule) {
                                             IID_IShellExtInit, reinterpret_cast<void**>(&init)));
   wchar_t loaded[MAX_PATH * 2] = {};
   GetModuleFileNameW(GetModuleHandleW(L"KelvaneProp.dll"), loaded, MAX_PATH * 2);
-  EXPECT_EQ(lstrcmpiW(loaded, PropDllPath().c_str()), 0) << Utf8(loaded);
+  EXPECT_EQ(lstrcmpiW(loaded, PropDllPath().c_str()), 0) << text::WideToUtf8(loaded);
   // It adds its page for a photo, as for Explorer.
   IDataObject* selection = NewSelection({CorpusFile("FLIR.jpg")});
   EXPECT_HRESULT_SUCCEEDED(init->Initialize(nullptr, selection, nullptr));
@@ -66,14 +66,14 @@ TEST(Installed, OneVersionOfKelvaneIsInstalled) {
   if (!Installed() || !code || !version) GTEST_SKIP() << "not the installer test";
   std::vector<std::wstring> products;
   wchar_t product[39] = {};
-  for (DWORD i = 0; MsiEnumRelatedProductsW(Wide(code).c_str(), 0, i, product) == ERROR_SUCCESS; ++i)
+  for (DWORD i = 0; MsiEnumRelatedProductsW(text::Utf8ToWide(code).c_str(), 0, i, product) == ERROR_SUCCESS; ++i)
     products.push_back(product);
   ASSERT_EQ(products.size(), 1u);
   wchar_t installed[64] = {};
   DWORD size = 64;
   ASSERT_EQ(MsiGetProductInfoW(products[0].c_str(), INSTALLPROPERTY_VERSIONSTRING, installed, &size),
             static_cast<UINT>(ERROR_SUCCESS));
-  EXPECT_EQ(Utf8(installed), version);
+  EXPECT_EQ(text::WideToUtf8(installed), version);
 }
 
 // The installed page, opened and closed with its thumbnail panel hidden,
@@ -113,9 +113,9 @@ TEST(Installed, FileTypeTexts) {
     at = end + 1;
     if (ext.empty()) continue;
     SHFILEINFOW info = {};
-    SHGetFileInfoW(Wide("photo" + ext).c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
+    SHGetFileInfoW(text::Utf8ToWide("photo" + ext).c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
                    SHGFI_TYPENAME | SHGFI_USEFILEATTRIBUTES);
-    std::fprintf(out, "%s: \"%s\"\n", ext.c_str(), Utf8(info.szTypeName).c_str());
+    std::fprintf(out, "%s: \"%s\"\n", ext.c_str(), text::WideToUtf8(info.szTypeName).c_str());
   }
   std::fclose(out);
 }

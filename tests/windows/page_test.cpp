@@ -47,11 +47,11 @@ int CommandOf(MenuId id) {
 std::vector<ListRow> EngineRows(const std::wstring& path, const LoadSwitches& switches = {}) {
   InfoTree tree;
   PageFields fields;
-  Load(Utf8(path), switches, tree, fields);
+  Load(text::WideToUtf8(path), switches, tree, fields);
   std::vector<ListRow> rows;
   for (const TreeRow& r : tree.Rows()) {
-    rows.push_back({r.style, Wide(r.name.substr(0, r.name.find('\0'))),
-                    Wide(r.value.substr(0, r.value.find('\0')))});
+    rows.push_back({r.style, text::Utf8ToWide(r.name.substr(0, r.name.find('\0'))),
+                    text::Utf8ToWide(r.value.substr(0, r.value.find('\0')))});
   }
   return rows;
 }
@@ -99,7 +99,7 @@ TEST_F(Page, ListShowsTheEngineRowsForEveryOfferedCorpusFile) {
     for (size_t i = 0; i < shown.size(); ++i) {
       EXPECT_EQ(shown[i].style, expected[i].style) << "row " << i;
       EXPECT_EQ(shown[i].name, expected[i].name) << "row " << i;
-      EXPECT_EQ(shown[i].value, expected[i].value) << "row " << i << " " << Utf8(shown[i].name);
+      EXPECT_EQ(shown[i].value, expected[i].value) << "row " << i << " " << text::WideToUtf8(shown[i].name);
     }
   }
 }
@@ -119,9 +119,9 @@ TEST_F(Page, ScreenshotsOfAJpegARawAndAMovie) {
       }
     }
     Pump(400);
-    const std::wstring png = ArtifactFolder() + L"page-" + Wide(name) + L".png";
-    EXPECT_TRUE(SaveScreenshot(host.sheet(), png)) << Utf8(png);
-    std::printf("screenshot: %s\n", Utf8(png).c_str());
+    const std::wstring png = ArtifactFolder() + L"page-" + text::Utf8ToWide(name) + L".png";
+    EXPECT_TRUE(SaveScreenshot(host.sheet(), png)) << text::WideToUtf8(png);
+    std::printf("screenshot: %s\n", text::WideToUtf8(png).c_str());
   }
 }
 
@@ -310,8 +310,8 @@ TEST_F(Page, CopyCommandsPutUnicodeTextOnTheClipboard) {
   ASSERT_TRUE(host.ok());
   InfoTree tree;
   PageFields fields;
-  Load(Utf8(path), {}, tree, fields);
-  const std::string name = FileNameOf(Utf8(path));
+  Load(text::WideToUtf8(path), {}, tree, fields);
+  const std::string name = FileNameOf(text::WideToUtf8(path));
   struct Case {
     MenuId id;
     ExportKind kind;
@@ -319,7 +319,7 @@ TEST_F(Page, CopyCommandsPutUnicodeTextOnTheClipboard) {
   for (const Case c : {Case{MenuId::N2, ExportKind::kCopyAll}, {MenuId::N5, ExportKind::kCopyNames},
                        {MenuId::N6, ExportKind::kCopyValues}}) {
     host.Command(CommandOf(c.id));
-    const std::wstring expected = Wide(ExportText(c.kind, tree.Rows(), name, OutputEncoding::kUtf8));
+    const std::wstring expected = text::Utf8ToWide(ExportText(c.kind, tree.Rows(), name, OutputEncoding::kUtf8));
     EXPECT_EQ(ClipboardText(), expected) << static_cast<int>(c.id);
   }
   // The selected row alone.
@@ -413,7 +413,7 @@ TEST_F(Page, TheViewerButtonStartsKelvaneExeWithTheQuotedPath) {
     GetModuleFileNameW(dll_.module, dll, MAX_PATH * 2);
     EXPECT_EQ(CompareStringOrdinal(image, -1, (FolderOf(dll) + L"Kelvane.exe").c_str(), -1, TRUE),
               CSTR_EQUAL)
-        << Utf8(image);
+        << text::WideToUtf8(image);
     PostMessageW(find.found, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
     CloseHandle(process);
@@ -570,7 +570,7 @@ TEST_F(MapApplication, ThePositionReachesTheServer) {
   const std::wstring path = CorpusFile("GPS.jpg");
   InfoTree tree;
   PageFields fields;
-  Load(Utf8(path), {}, tree, fields);
+  Load(text::WideToUtf8(path), {}, tree, fields);
   ASSERT_TRUE(fields.MapfannetEnabled);
   {
     PageHost host(dll_, path);
@@ -596,7 +596,7 @@ TEST_F(MapApplication, ItsAbsenceIsReportedByOneMessageBox) {
   RunMapCommand(host);
   EXPECT_EQ(g_boxes.count, 1);
   EXPECT_EQ(g_boxes.caption, L"Kelvane");
-  EXPECT_EQ(g_boxes.text, Wide(kMapApplicationMissing));
+  EXPECT_EQ(g_boxes.text, text::Utf8ToWide(kMapApplicationMissing));
   EXPECT_EQ(host.Rows(), before);
 }
 
@@ -651,7 +651,7 @@ void ReplaceYes(HWND prompt, ModalDriver&) {
     RECT both;
     UnionRect(&both, &box, &owner);
     SaveScreenRect(both, g_save.screenshot);
-    std::printf("screenshot: %s\n", Utf8(g_save.screenshot).c_str());
+    std::printf("screenshot: %s\n", text::WideToUtf8(g_save.screenshot).c_str());
   }
   PostMessageW(prompt, WM_COMMAND, IDYES, 0);
 }
@@ -702,7 +702,7 @@ class SaveFolder {
     GetTempPathW(MAX_PATH, temp);
     folder_ = std::wstring(temp) + L"kelvane-save-" + std::to_wstring(GetTickCount()) + L"\\";
     CreateDirectoryW(folder_.c_str(), nullptr);
-    photo_ = folder_ + Wide(corpus_name);
+    photo_ = folder_ + text::Utf8ToWide(corpus_name);
     CopyFileW(CorpusFile(corpus_name).c_str(), photo_.c_str(), FALSE);
   }
   ~SaveFolder() {
@@ -723,12 +723,12 @@ class SaveFolder {
 std::string ThumbnailBytes(const std::wstring& photo) {
   InfoTree tree;
   PageFields fields;
-  Load(Utf8(photo), {}, tree, fields);
+  Load(text::WideToUtf8(photo), {}, tree, fields);
   return FileBytes(photo).substr(static_cast<size_t>(fields.ThumbPos),
                                  static_cast<size_t>(fields.ThumbLen));
 }
 
-const std::wstring kThumbnailTitle = Wide(kSaveThumbnailTitle);
+const std::wstring kThumbnailTitle = text::Utf8ToWide(kSaveThumbnailTitle);
 
 TEST_F(Page, SaveThumbnailAsksBeforeReplacingAFile) {
   for (const char* name : {"FLIR.jpg", "GPS.jpg"}) {
@@ -751,9 +751,9 @@ TEST_F(Page, SaveThumbnailAsksBeforeReplacingAFile) {
     EXPECT_EQ(FileBytes(target), "an older file");
     // Accepted: the file holds the thumbnail.
     const char* locale = std::getenv("KELVANE_LOCALE_NAME");  // page_in_locale.sh
-    const std::wstring in_locale = locale && *locale ? Wide(locale) + L"-" : L"";
+    const std::wstring in_locale = locale && *locale ? text::Utf8ToWide(locale) + L"-" : L"";
     g_save = {target, 1,
-              ArtifactFolder() + L"save-thumbnail-overwrite-" + in_locale + Wide(name) + L".png"};
+              ArtifactFolder() + L"save-thumbnail-overwrite-" + in_locale + text::Utf8ToWide(name) + L".png"};
     {
       ModalDriver driver(
           {{kThumbnailTitle, false, ChooseTarget}, {kThumbnailTitle, true, ReplaceYes}});
@@ -765,7 +765,7 @@ TEST_F(Page, SaveThumbnailAsksBeforeReplacingAFile) {
     ASSERT_GE(thumbnail.size(), 20u);
     EXPECT_EQ(FileBytes(target), thumbnail);
     EXPECT_EQ(FolderNames(folder.folder()), (std::vector<std::wstring>{
-                                                 Wide(name), L"thumbnail.jpg"}));
+                                                 text::Utf8ToWide(name), L"thumbnail.jpg"}));
   }
 }
 
@@ -786,14 +786,14 @@ TEST_F(Page, TheExaminedFileIsNeverASaveTarget) {
     std::wstring target = folder.photo();
     CharLowerW(target.data() + target.find_last_of(L'\\'));
     g_save = {target, 1, L""};
-    const std::wstring title = Wide(c.title);
+    const std::wstring title = text::Utf8ToWide(c.title);
     ModalDriver driver({{title, false, ChooseTarget},
                         {title, true, ReplaceYes},
                         {L"Kelvane", true, Ok}});
     host.Command(CommandOf(c.command));
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(driver.messages().size(), 2u);
-    EXPECT_EQ(driver.messages()[1], L"「" + target + L"」" + Wide(kExaminedFileMessage));
+    EXPECT_EQ(driver.messages()[1], L"「" + target + L"」" + text::Utf8ToWide(kExaminedFileMessage));
     EXPECT_EQ(FileBytes(folder.photo()), photo_bytes);
     EXPECT_EQ(FolderNames(folder.folder()).size(), 1u);
   }
@@ -821,14 +821,14 @@ TEST_F(Page, TextAndCsvSavesProposeTheirExtensionAndWriteTheChosenEncoding) {
     ASSERT_TRUE(host.ok());
     const std::wstring target = folder.folder() + L"out" + c.extension;
     g_save = {target, c.filter, L""};
-    const std::wstring title = Wide(c.title);
+    const std::wstring title = text::Utf8ToWide(c.title);
     ModalDriver driver({{title, false, ChooseTarget}});
     host.Command(CommandOf(c.command));
     EXPECT_TRUE(driver.done());
     EXPECT_TRUE(driver.messages().empty());
     ASSERT_EQ(driver.notes.size(), 1u);
     const std::wstring proposed = driver.notes[0];
-    EXPECT_EQ(proposed.substr(proposed.size() - 4), c.extension) << Utf8(proposed);
+    EXPECT_EQ(proposed.substr(proposed.size() - 4), c.extension) << text::WideToUtf8(proposed);
     const std::string bytes = FileBytes(target);
     EXPECT_EQ(bytes.substr(0, c.starts_with.size()), c.starts_with);
     EXPECT_NE(bytes.find("Canon"), std::string::npos);
@@ -858,7 +858,7 @@ TEST_F(Page, AFailedSaveNamesTheFileAndTheReasonAndKeepsWhatWasThere) {
     PageHost host(dll_, folder.photo());
     ASSERT_TRUE(host.ok());
     g_save = {target, 1, L""};
-    const std::wstring title = Wide(c.title);
+    const std::wstring title = text::Utf8ToWide(c.title);
     ModalDriver driver({{title, false, ChooseTarget},
                         {title, true, ReplaceYes},
                         {L"Kelvane", true, Ok}});
@@ -867,13 +867,13 @@ TEST_F(Page, AFailedSaveNamesTheFileAndTheReasonAndKeepsWhatWasThere) {
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(driver.messages().size(), 2u);
     const std::wstring message = driver.messages()[1];
-    const std::wstring head = L"「" + target + L"」" + Wide(kSaveFailedMessage) + L"\n";
-    EXPECT_EQ(message.substr(0, head.size()), head) << Utf8(message);
-    EXPECT_GT(message.size(), head.size() + 4) << "a reason follows: " << Utf8(message);
+    const std::wstring head = L"「" + target + L"」" + text::Utf8ToWide(kSaveFailedMessage) + L"\n";
+    EXPECT_EQ(message.substr(0, head.size()), head) << text::WideToUtf8(message);
+    EXPECT_GT(message.size(), head.size() + 4) << "a reason follows: " << text::WideToUtf8(message);
     EXPECT_EQ(FileBytes(target), "what was there");
     EXPECT_EQ(FolderNames(folder.folder()),
               (std::vector<std::wstring>{L"FLIR.jpg", L"held.txt"}));
-    std::printf("%s\n", Utf8(message).c_str());
+    std::printf("%s\n", text::WideToUtf8(message).c_str());
   }
 }
 
@@ -935,7 +935,7 @@ TEST_F(Page, SaveThumbnailIsEnabledExactlyForFilesWithAThumbnail) {
     const std::wstring path = CorpusFile(name);
     InfoTree tree;
     PageFields fields;
-    Load(Utf8(path), {}, tree, fields);
+    Load(text::WideToUtf8(path), {}, tree, fields);
     const bool thumbnail = fields.ThumbPos != 0 && fields.ThumbLen != 0;
     (thumbnail ? with : without)++;
     PageHost host(dll_, path);
@@ -972,7 +972,7 @@ TEST_F(Page, AViewerThatCannotStartIsReportedWithItsPath) {
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(driver.messages().size(), 1u);
     EXPECT_EQ(driver.messages()[0],
-              L"「" + folder.folder() + L"Kelvane.exe」" + Wide(kViewerNotStartedMessage));
+              L"「" + folder.folder() + L"Kelvane.exe」" + text::Utf8ToWide(kViewerNotStartedMessage));
     host.Close();
   }
 }
@@ -1003,7 +1003,7 @@ TEST_F(Page, TabWalksTheListTheToolbarButtonsAndTheDialogButtons) {
                           host.Control(page::kIdToolbarButton972)};
   for (HWND button : toolbar) {
     PressKey(WM_KEYDOWN, VK_TAB);
-    EXPECT_EQ(GetFocus(), button) << Utf8(TextOf(GetFocus()));
+    EXPECT_EQ(GetFocus(), button) << text::WideToUtf8(TextOf(GetFocus()));
   }
   // On to the dialog's own buttons, and round to the list again.
   PressKey(WM_KEYDOWN, VK_TAB);
@@ -1043,10 +1043,10 @@ TEST_F(Page, CtrlCCopiesTheSelectedRowsAndCtrlASelectsThemAll) {
   PressKey(WM_KEYDOWN, 'C', {VK_CONTROL});
   InfoTree tree;
   PageFields fields;
-  Load(Utf8(path), {}, tree, fields);
+  Load(text::WideToUtf8(path), {}, tree, fields);
   for (size_t i = 0; i < tree.size(); ++i) tree.Select(i, true);
-  EXPECT_EQ(ClipboardText(), Wide(ExportText(ExportKind::kCopySelected, tree.Rows(),
-                                             FileNameOf(Utf8(path)), OutputEncoding::kUtf8)));
+  EXPECT_EQ(ClipboardText(), text::Utf8ToWide(ExportText(ExportKind::kCopySelected, tree.Rows(),
+                                             FileNameOf(text::WideToUtf8(path)), OutputEncoding::kUtf8)));
   // "C" alone copies nothing.
   OpenClipboard(nullptr);
   EmptyClipboard();
@@ -1165,9 +1165,9 @@ TEST_F(Page, LayoutFollowsTheDpiAndValuesTakeTheRestOfTheWidth) {
     if (ExpectedDpi()) {
       const std::wstring png = ArtifactFolder() + L"page-" +
                                std::to_wstring(MulDiv(static_cast<int>(dpi), 100, 96)) + L"dpi-" +
-                               Wide(name) + L".png";
+                               text::Utf8ToWide(name) + L".png";
       EXPECT_TRUE(SaveScreenshot(host.sheet(), png));
-      std::printf("screenshot: %s\n", Utf8(png).c_str());
+      std::printf("screenshot: %s\n", text::WideToUtf8(png).c_str());
     }
   }
 }
@@ -1225,9 +1225,9 @@ TEST_F(Page, LatinAndJapaneseTextIsReadableInTheLocaleAtHand) {
                             LVIS_SELECTED | LVIS_FOCUSED);
       Pump(300);
       const std::wstring png =
-          ArtifactFolder() + L"page-" + Wide(locale) + L"-" + Wide(name) + L".png";
+          ArtifactFolder() + L"page-" + text::Utf8ToWide(locale) + L"-" + text::Utf8ToWide(name) + L".png";
       EXPECT_TRUE(SaveScreenshot(host.sheet(), png));
-      std::printf("screenshot: %s\n", Utf8(png).c_str());
+      std::printf("screenshot: %s\n", text::WideToUtf8(png).c_str());
     }
   }
   if (locale && *locale) {
@@ -1235,7 +1235,7 @@ TEST_F(Page, LatinAndJapaneseTextIsReadableInTheLocaleAtHand) {
     ASSERT_TRUE(host.ok());
     g_sheet_for_menu = host.sheet();
     g_menu_seen = false;
-    g_menu_png = ArtifactFolder() + L"page-" + Wide(locale) + L"-popup-menu.png";
+    g_menu_png = ArtifactFolder() + L"page-" + text::Utf8ToWide(locale) + L"-popup-menu.png";
     UINT_PTR timer = SetTimer(nullptr, 0, 300, CaptureMenu);
     host.Command(page::kIdToolbarButton971);
     KillTimer(nullptr, timer);
@@ -1269,16 +1269,16 @@ TEST_F(Page, SaveThumbnailProposesThePhotosNameInItsFolder) {
     host.Command(CommandOf(MenuId::T1));
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(driver.notes.size(), 2u);
-    const std::wstring stem = Wide(name).substr(0, Wide(name).find_last_of(L'.'));
+    const std::wstring stem = text::Utf8ToWide(name).substr(0, text::Utf8ToWide(name).find_last_of(L'.'));
     const std::wstring proposed = driver.notes[0];
     const std::wstring proposed_name = proposed.substr(proposed.find_last_of(L'\\') + 1);
-    EXPECT_EQ(proposed_name, stem + L"_thumbnail.jpg") << Utf8(proposed);
+    EXPECT_EQ(proposed_name, stem + L"_thumbnail.jpg") << text::WideToUtf8(proposed);
     EXPECT_EQ(lstrcmpiW(WithoutTrailingSlash(driver.notes[1]).c_str(),
                         WithoutTrailingSlash(folder.folder()).c_str()),
               0)
-        << Utf8(driver.notes[1]);
-    std::printf("proposed: %s in %s\n", Utf8(proposed_name).c_str(), Utf8(driver.notes[1]).c_str());
-    EXPECT_EQ(FolderNames(folder.folder()), (std::vector<std::wstring>{Wide(name)}));
+        << text::WideToUtf8(driver.notes[1]);
+    std::printf("proposed: %s in %s\n", text::WideToUtf8(proposed_name).c_str(), text::WideToUtf8(driver.notes[1]).c_str());
+    EXPECT_EQ(FolderNames(folder.folder()), (std::vector<std::wstring>{text::Utf8ToWide(name)}));
   }
 }
 
@@ -1361,7 +1361,7 @@ TEST_F(Page, TheListKeepsItsColoursAndSelectionWhenItLosesTheFocus) {
     if (!focused) {
       const std::wstring png = ArtifactFolder() + L"page-selection-after-losing-focus.png";
       EXPECT_TRUE(SaveScreenshot(host.sheet(), png));
-      std::printf("screenshot: %s\n", Utf8(png).c_str());
+      std::printf("screenshot: %s\n", text::WideToUtf8(png).c_str());
     }
   }
   // A row that is not selected keeps its own colours.
@@ -1420,7 +1420,7 @@ TEST_F(Page, ThumbnailsAreCentredInTheirBoxAndFillIt) {
     RECT panel;
     GetWindowRect(GetParent(box), &panel);
     EXPECT_TRUE(SaveScreenRect(panel, png));
-    std::printf("screenshot: %s\n", Utf8(png).c_str());
+    std::printf("screenshot: %s\n", text::WideToUtf8(png).c_str());
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const int mid_y = (r.top + r.bottom) / 2;
     const bool square_or_upright = std::string_view(c.name) != "Canon5DMkIV.jpg";

@@ -96,7 +96,7 @@ TEST_F(ShellExtension, OffersThePageForOneFileWithAnAcceptedExtension) {
   for (const Case& c : cases) {
     std::wstring label;
     for (const auto& f : c.files) label += f + L" ";
-    EXPECT_EQ(PagesFor(c.files), c.pages) << Utf8(label);
+    EXPECT_EQ(PagesFor(c.files), c.pages) << text::WideToUtf8(label);
   }
   EXPECT_EQ(dll_.CanUnloadNow(), S_OK);
 }
@@ -214,7 +214,7 @@ void ExpectRegistered(HKEY root) {
   EXPECT_EQ(RegText(root, kClsidKey, nullptr), L"Kelvane PropertySheet");
   auto server = RegText(root, kClsidKey + L"\\InprocServer32", nullptr);
   ASSERT_TRUE(server.has_value());
-  EXPECT_EQ(lstrcmpiW(server->c_str(), PropDllPath().c_str()), 0) << Utf8(*server);
+  EXPECT_EQ(lstrcmpiW(server->c_str(), PropDllPath().c_str()), 0) << text::WideToUtf8(*server);
   EXPECT_EQ(RegText(root, kClsidKey + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
   EXPECT_EQ(RegText(root, kHandlerKey, nullptr), kClsidKelvaneText);
   EXPECT_EQ(RegText(root, kApprovedKey, kClsidKelvaneText), L"Kelvane PropertySheet");

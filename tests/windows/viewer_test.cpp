@@ -31,7 +31,7 @@ using viewer::ViewerFrame;
 size_t EngineRowCount(const std::wstring& path) {
   InfoTree tree;
   PageFields fields;
-  Load(Utf8(path), {}, tree, fields);
+  Load(text::WideToUtf8(path), {}, tree, fields);
   return tree.Rows().size();
 }
 
@@ -75,7 +75,7 @@ HWND ListOf(HWND frame) {
 TEST(ViewerProgram, ShowsAPhotoAndTheKindsTheShellDoesNotOffer) {
   if (CorpusFile("x").empty()) GTEST_SKIP() << "KELVANE_CORPUS is not set";
   const std::wstring exe = ModuleFolder() + L"Kelvane.exe";
-  ASSERT_NE(GetFileAttributesW(exe.c_str()), INVALID_FILE_ATTRIBUTES) << Utf8(exe);
+  ASSERT_NE(GetFileAttributesW(exe.c_str()), INVALID_FILE_ATTRIBUTES) << text::WideToUtf8(exe);
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the screenshots' PNG encoder
   struct Case {
     const char* file;
@@ -94,7 +94,7 @@ TEST(ViewerProgram, ShowsAPhotoAndTheKindsTheShellDoesNotOffer) {
     PROCESS_INFORMATION process = {};
     ASSERT_TRUE(CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                nullptr, &startup, &process));
-    const HWND frame = WaitForFrame(Wide(c.file) + L" - Kelvane", process.dwProcessId);
+    const HWND frame = WaitForFrame(text::Utf8ToWide(c.file) + L" - Kelvane", process.dwProcessId);
     EXPECT_NE(frame, nullptr) << "no viewer window names the file";
     if (frame) {
       // Its page shows the engine's rows.
@@ -399,7 +399,7 @@ TEST_F(Frame, HasAMinimumSizeAtWhichEveryControlIsWholeAndRepaintsAfterAResize) 
   // the list is drawn (a row's own background or the list's white).
   const std::wstring png = ArtifactFolder() + L"viewer-after-a-fast-enlarge.png";
   EXPECT_TRUE(SaveScreenshot(frame_->window(), png));
-  std::printf("screenshot: %s\n", Utf8(png).c_str());
+  std::printf("screenshot: %s\n", text::WideToUtf8(png).c_str());
   RECT page_rect;
   GetWindowRect(frame_->page(), &page_rect);
   HWND list = ListOf(frame_->window());

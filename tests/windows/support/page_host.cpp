@@ -196,7 +196,7 @@ void PageHost::Command(int id) {
 std::wstring ArtifactFolder() {
   std::wstring folder;
   if (const char* env = std::getenv("KELVANE_ARTIFACTS"); env && *env) {
-    folder = Wide(env);
+    folder = text::Utf8ToWide(env);
     if (folder.front() == L'/') folder = L"Z:" + folder;
     for (wchar_t& c : folder)
       if (c == L'/') c = L'\\';
@@ -211,7 +211,7 @@ std::wstring ArtifactFolder() {
 std::wstring CorpusFile(const std::string& name) {
   const char* corpus = std::getenv("KELVANE_CORPUS");
   if (!corpus || !*corpus) return {};
-  std::wstring path = Wide(std::string(corpus) + "/" + name);
+  std::wstring path = text::Utf8ToWide(std::string(corpus) + "/" + name);
   if (path.front() == L'/') path = L"Z:" + path;  // Wine's drive for the Unix root
   for (wchar_t& c : path)
     if (c == L'/') c = L'\\';

@@ -17,30 +17,12 @@ std::wstring ProgramFolder() {
 std::wstring ModuleFolder() {
   const char* installed = std::getenv("KELVANE_INSTALLED_DIR");
   if (!installed || !*installed) return ProgramFolder();
-  std::wstring folder = Wide(installed);
+  std::wstring folder = text::Utf8ToWide(installed);
   if (folder.back() != L'\\') folder += L'\\';
   return folder;
 }
 
 std::wstring PropDllPath() { return ModuleFolder() + L"KelvaneProp.dll"; }
-
-std::wstring Wide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
-  return w;
-}
-
-std::string Utf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                              nullptr, nullptr);
-  std::string s(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), s.data(), n,
-                      nullptr, nullptr);
-  return s;
-}
 
 namespace {
 

@@ -1,6 +1,6 @@
-// Helpers of the Windows tests: the modules beside the test program, UTF-8
-// and UTF-16, a selection as the shell hands it over, registry reads and
-// running a program.
+// Helpers of the Windows tests: the modules beside the test program, a
+// selection as the shell hands it over, registry reads and running a
+// program (UTF-8 and UTF-16: engine/text's Utf8ToWide and WideToUtf8).
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/text/encoding.h"
 
 namespace kelvane::wintest {
 
@@ -21,8 +23,6 @@ std::wstring ModuleFolder();
 // KelvaneProp.dll in that folder.
 std::wstring PropDllPath();
 
-std::wstring Wide(const std::string& utf8);
-std::string Utf8(const std::wstring& wide);
 
 // A data object holding `files` as CF_HDROP, as the shell passes a
 // selection to IShellExtInit::Initialize.
