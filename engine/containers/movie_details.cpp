@@ -220,7 +220,7 @@ struct Collector {
 
   void Put(const NamedItem& item, std::string value) {
     if (item.name == nullptr) {
-      if (details.location.empty()) details.location = std::move(value);
+      if (!details.location && !value.empty()) details.location = ReadIso6709(value).value_or(GpsFix{});
       return;
     }
     Add(item.name, std::move(value));
@@ -368,7 +368,7 @@ void ReadThreeGppBox(Reader& f, const Box& box, const ThreeGppBox& kind, Collect
       char position[96];
       std::snprintf(position, sizeof position, "%+09.5f%+010.5f%+.3f/", fixed(*latitude),
                     fixed(*longitude), fixed(*altitude));
-      if (out.details.location.empty()) out.details.location = position;
+      if (!out.details.location) out.details.location = ReadIso6709(position).value_or(GpsFix{});
       const std::string body = ThreeGppString(f, at, end);
       if (!body.empty()) out.Add("天体", body);
       const std::string notes = ThreeGppString(f, at, end);
@@ -484,141 +484,10 @@ void ReadTrack(Reader& f, const Box& trak, int number, TMakerResult& r, IccPlace
           FrameRateText(static_cast<double>(samples) * time_scale / static_cast<double>(ticks)));
 }
 
-// ---- ISO 6709 ----
-
-// One signed coordinate of the text at `i`: sign, digits, an optional
-// fraction. `int_digits` of 2/4/6 (latitude) or 3/5/7 (longitude) say
-// whether it is degrees, DDMM or DDMMSS.
-std::optional<double> Coordinate(std::string_view s, size_t& i, size_t degree_digits) {
-  if (i >= s.size() || (s[i] != '+' && s[i] != '-')) return std::nullopt;
-  const bool negative = s[i] == '-';
-  ++i;
-  const size_t start = i;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-  const size_t whole = i - start;
-  size_t end = i;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    end = i;
-  }
-  if (whole == 0 || end - start > 20) return std::nullopt;
-  char buf[32];
-  std::string_view digits = s.substr(start, end - start);
-  std::snprintf(buf, sizeof buf, "%.*s", static_cast<int>(digits.size()), digits.data());
-  const double v = std::strtod(buf, nullptr);
-  double degrees;
-  if (whole == degree_digits) {
-    degrees = v;
-  } else if (whole == degree_digits + 2) {
-    const double d = std::floor(v / 100);
-    degrees = d + (v - d * 100) / 60;
-  } else if (whole == degree_digits + 4) {
-    const double d = std::floor(v / 10000);
-    const double m = std::floor((v - d * 10000) / 100);
-    degrees = d + m / 60 + (v - d * 10000 - m * 100) / 3600;
-  } else {
-    return std::nullopt;
-  }
-  return negative ? -degrees : degrees;
-}
-
-// A GPS IFD (Motorola order, at 8 behind a TIFF header) for the position.
-class GpsIfdBytes {
- public:
-  void Ascii(uint16_t tag, std::string_view text) {
-    std::string v(text);
-    v.push_back('\0');
-    Entry(tag, 2, static_cast<uint32_t>(v.size()), v);
-  }
-  void Bytes(uint16_t tag, std::string_view b) { Entry(tag, 1, static_cast<uint32_t>(b.size()), std::string(b)); }
-  void Rationals(uint16_t tag, const std::vector<std::pair<uint32_t, uint32_t>>& values) {
-    std::string v;
-    for (auto [n, d] : values) v += U32(n) + U32(d);
-    Entry(tag, 5, static_cast<uint32_t>(values.size()), v);
-  }
-  std::string Build() const {
-    const auto count = static_cast<uint32_t>(entries_.size());
-    uint32_t data_at = 8 + 2 + 12 * count + 4;
-    std::string table, data;
-    for (const auto& e : entries_) {
-      table += U16(e.tag) + U16(e.type) + U32(e.count);
-      if (e.value.size() <= 4) {
-        std::string v = e.value;
-        v.resize(4, '\0');
-        table += v;
-      } else {
-        table += U32(data_at + static_cast<uint32_t>(data.size()));
-        data += e.value;
-      }
-    }
-    return std::string("MM\0*", 4) + U32(8) + U16(static_cast<uint16_t>(count)) + table + U32(0) + data;
-  }
-
- private:
-  struct E {
-    uint16_t tag, type;
-    uint32_t count;
-    std::string value;
-  };
-  void Entry(uint16_t tag, uint16_t type, uint32_t count, std::string value) {
-    entries_.push_back({tag, type, count, std::move(value)});
-  }
-  static std::string U16(uint16_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
-  static std::string U32(uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-            static_cast<char>(v)};
-  }
-  std::vector<E> entries_;
-};
-
-// Degrees as three rationals: degrees, minutes, seconds in thousandths.
-std::vector<std::pair<uint32_t, uint32_t>> Dms(double degrees) {
-  const auto thousandths = static_cast<uint64_t>(std::llround(std::fabs(degrees) * 3600000.0));
-  const auto d = static_cast<uint32_t>(thousandths / 3600000);
-  const auto m = static_cast<uint32_t>(thousandths / 60000 % 60);
-  const auto s = static_cast<uint32_t>(thousandths % 60000);
-  return {{d, 1}, {m, 1}, {s, 1000}};
-}
-
 }  // namespace
 
 bool IsNamedUserDataItem(uint32_t atom) {
   return ByAtom(atom) != nullptr || ThreeGppBoxOf(atom) != nullptr;
-}
-
-bool ReadIso6709Gps(std::string_view text, TMakerResult& gps) {
-  size_t i = 0;
-  const std::optional<double> lat = Coordinate(text, i, 2);
-  const std::optional<double> lon = lat ? Coordinate(text, i, 3) : std::nullopt;
-  if (!lat || !lon || std::fabs(*lat) > 90 || std::fabs(*lon) > 180) return false;
-  std::optional<double> altitude;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    const bool negative = text[i] == '-';
-    size_t j = i + 1;
-    const size_t start = j;
-    while (j < text.size() && ((text[j] >= '0' && text[j] <= '9') || text[j] == '.')) ++j;
-    if (j > start && j - start < 20) {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.*s", static_cast<int>(j - start), text.data() + start);
-      const double a = std::strtod(buf, nullptr);
-      if (std::isfinite(a) && a < 1e6) altitude = negative ? -a : a;
-    }
-  }
-  GpsIfdBytes ifd;
-  ifd.Bytes(0, std::string("\x02\x02\x00\x00", 4));
-  ifd.Ascii(1, *lat < 0 ? "S" : "N");
-  ifd.Rationals(2, Dms(*lat));
-  ifd.Ascii(3, *lon < 0 ? "W" : "E");
-  ifd.Rationals(4, Dms(*lon));
-  if (altitude) {
-    ifd.Bytes(5, std::string(1, *altitude < 0 ? '\x01' : '\x00'));
-    ifd.Rationals(6, {{static_cast<uint32_t>(std::llround(std::fabs(*altitude) * 1000)), 1000}});
-  }
-  ifd.Ascii(18, "WGS-84");
-  MemoryReader f(ifd.Build());
-  ReadGPS(f, false, 0, 8, gps);
-  return true;
 }
 
 MovieDetails ReadMovieDetails(Reader& f, TMakerResult& result) {

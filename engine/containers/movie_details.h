@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,26 +14,24 @@
 #include "engine/containers/movie_xmp.h"
 #include "engine/reader/reader.h"
 #include "engine/reader/records.h"
+#include "engine/tiff/gps_fix.h"
 
 namespace kelvane {
 
 struct MovieDetails {
-  std::string location;  // ISO 6709 text ("+35.6581+139.7414+040.000/"), as stored
+  // The first location the movie states (an ISO 6709 text, or a 3GPP
+  // `loci` box); a fix of nothing when that text is no position.
+  std::optional<GpsFix> location;
   IccPlace icc;          // a video track's ICC profile (`colr` of type prof)
   ItemSpan xmp;          // the XMP packet (length 0: none)
 };
 
 // Appends rows to `result` (the movie reader's rows stay before them) and
-// returns the location text, the profile and the XMP packet's place.
+// returns the location, the profile and the XMP packet's place.
 MovieDetails ReadMovieDetails(Reader& f, TMakerResult& result);
 
 // True for the user-data atoms ReadMovieDetails shows by name ("©mak",
 // "©day", "©xyz", ...).
 bool IsNamedUserDataItem(uint32_t atom);
-
-// Fills `gps` with the rows, Tokyo-datum rows and position texts a photo's
-// GPS IFD would give for the ISO 6709 position `text` (degrees, DDMM or
-// DDMMSS forms, an optional altitude). False when `text` is no position.
-bool ReadIso6709Gps(std::string_view text, TMakerResult& gps);
 
 }  // namespace kelvane

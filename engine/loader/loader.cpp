@@ -39,6 +39,7 @@
 #include "engine/makernote/makernote.h"
 #include "engine/reader/primitives.h"
 #include "engine/tiff/gps.h"
+#include "engine/tiff/map_link.h"
 #include "engine/tiff/ifd_walker.h"
 #include "engine/xmp/extended_xmp.h"
 
@@ -664,55 +665,34 @@ class Run {
     if (main_.GPSIFD == 0) return;
     Add(kStyleCaption, "GPS情報");
     TMakerResult& gps = rec_.block;
-    ReadGPS(f_, intel_, base_, uint64_t{base_} + main_.GPSIFD, gps);
+    const GpsFix fix = ReadGPS(f_, intel_, base_, uint64_t{base_} + main_.GPSIFD, gps);
     bool latitude_row = false;
     AddStyledRows(gps, &TIFDItem::Style, [&](const TIFDItem& item) {
       if (item.Tag == 2) latitude_row = true;
     });
-    if (latitude_row) SetMapFields(gps.Texts);
+    if (latitude_row) SetMapFields(fix);
   }
 
-  // A movie's ISO 6709 location, shown as a photo's GPS IFD would be.
-  void ShowMovieLocation(const std::string& location) {
+  // A movie's location, shown as a photo's GPS IFD would be.
+  void ShowMovieLocation(const std::optional<GpsFix>& location) {
+    if (!location || !location->latitude.decoded) return;
     TMakerResult& gps = rec_.block;
-    if (location.empty() || !ReadIso6709Gps(location, gps)) return;
+    AddGpsRows(*location, gps);
     Add(kStyleCaption, "GPS情報");
-    bool latitude_row = false;
-    AddStyledRows(gps, &TIFDItem::Style, [&](const TIFDItem& item) {
-      if (item.Tag == 2) latitude_row = true;
-    });
-    if (latitude_row) SetMapFields(gps.Texts);
+    AddStyledRows(gps, &TIFDItem::Style, [](const TIFDItem&) {});
+    SetMapFields(*location);
   }
 
   // The map link and coordinates, only for a position whose latitude and
-  // longitude were both decoded (the GPS texts 8 and 9 are set). The texts
-  // carry no hemisphere: a southern or western position gets its minus
-  // sign here, so the map never shows the mirrored place.
-  void SetMapFields(const std::array<std::string, 10>& t) {
-    using namespace gps_text;
-    if (t[kLongitudeArc].empty() || t[kLatitudeArc].empty()) return;
-    const bool south = HemisphereIs(t[kLatitudeRef], 'S');
-    const bool west = HemisphereIs(t[kLongitudeRef], 'W');
-    auto signed_degrees = [](const std::string& text, bool negative) {
-      return negative ? "-" + text : text;
-    };
-    auto signed_number = [](const std::string& text, bool negative) {
-      return negative && text != "0" ? "-" + text : text;
-    };
-    page_.MapURL = std::string(kWebMapEndpoint) + "/c/f?nl=" +
-                   signed_degrees(t[kLatitudeDeg], south) + "/" + t[kLatitudeMin] + "/" +
-                   t[kLatitudeSec] + "&uc=1&grp=all&el=" + signed_degrees(t[kLongitudeDeg], west) +
-                   "/" + t[kLongitudeMin] + "/" + t[kLongitudeSec];
+  // longitude were both decoded.
+  void SetMapFields(const GpsFix& fix) {
+    const std::optional<MapLink> link = MapLinkOf(fix);
+    if (!link) return;
+    page_.MapURL = std::string(kWebMapEndpoint) + link->query;
     page_.ShowMapEnabled = true;
-    page_.MapLon = signed_number(t[kLongitudeArc], west);
-    page_.MapLat = signed_number(t[kLatitudeArc], south);
+    page_.MapLon = link->longitude;
+    page_.MapLat = link->latitude;
     page_.MapfannetEnabled = true;
-  }
-
-  static bool HemisphereIs(const std::string& ref, char letter) {
-    size_t i = ref.find_first_not_of(' ');
-    return i != std::string::npos &&
-           std::toupper(static_cast<unsigned char>(ref[i])) == static_cast<unsigned char>(letter);
   }
 
   // The maker note's rows, its thumbnail IFD and its linked IFD. Answers

@@ -138,7 +138,6 @@ struct TMakerResult {
   // of a Photoshop document, or a second maker-note IFD and its maker code.
   uint32_t LinkOffset = 0;
   uint32_t LinkSize = 0;
-  std::array<std::string, 10> Texts;
   // Absolute position of an embedded TIFF header found inside a container.
   uint32_t ExifBase = 0;
 
@@ -154,7 +153,6 @@ struct TMakerResult {
     ThumbOffset = ThumbLength = 0;
     PrintIMOffset = 0;
     InnerIFD = LinkOffset = LinkSize = ExifBase = 0;
-    for (auto& t : Texts) t.clear();
   }
 };
 

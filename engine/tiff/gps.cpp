@@ -8,6 +8,7 @@
 
 #include "engine/reader/primitives.h"
 #include "engine/tiff/geodesy.h"
+#include "engine/tiff/gps_fix.h"
 #include "engine/tiff/directory_walk.h"
 #include "engine/tiff/exif_rules.h"
 #include "engine/tiff/tag_table.h"
@@ -19,23 +20,14 @@ namespace kelvane {
 namespace {
 
 constexpr int32_t kGpsRowLimit = 100;
-constexpr double kArcUnitsPerDegree = 3600.0 * 256.0;
-
-// One coordinate as the walk decoded it.
-struct Coordinate {
-  bool decoded = false;   // the degrees could be read
-  bool complete = false;  // minutes and seconds, or decimal minutes, were read too
-  double degrees = 0;     // unsigned decimal degrees
-};
 
 // The GPS walk at work, handed to the value rules of the GPS tag table.
 struct GpsWalk {
   Reader& f;
   bool intel;
   TMakerResult& result;
-  Coordinate latitude;
-  Coordinate longitude;
-  std::string datum;
+  GpsFix fix;
+  bool below_sea_level = false;
 };
 
 // A RATIONAL, or an SRATIONAL with its signs.
@@ -62,74 +54,33 @@ double QuotientOf(const Rational& r) {
   return Quotient(static_cast<double>(r.n), static_cast<double>(r.d));
 }
 
-// Minutes and seconds in a DMS text have two whole digits, so that the
-// minutes and the seconds written one after the other read back apart:
-// 51 deg 1' 30" is "51ﾟ 0130", never "51ﾟ 130".
-std::string TwoWholeDigits(const std::string& text) {
-  auto digit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
-  const bool one_digit = digit(0) && !digit(1) && text.find('e') == std::string::npos;
-  return one_digit ? "0" + text : text;
-}
-
 std::string TwoDigits(int64_t v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2" PRId64, v);
   return buf;
 }
 
-// Degrees, minutes and seconds as three rationals. Fills the three texts
-// of the coordinate and returns the row's value.
-std::string CoordinateText(Reader& f, bool intel, const IfdEntry& e, std::string* texts,
-                           Coordinate& coordinate) {
+// Degrees, minutes and seconds as three rationals, into `coordinate`; the
+// row's value.
+std::string CoordinateText(Reader& f, bool intel, const IfdEntry& e, GpsCoordinate& coordinate) {
   const std::vector<Rational> r = ReadRationals(f, intel, e, 3);
-  const double deg = QuotientOf(r[0]);
-  std::string deg_text = FormatGeneral(deg);
-  std::string min_text;
-  std::string sec_text;
-  const std::string degree_label = deg_text + "ﾟ ";
-  std::string value = degree_label;
-  double decimal = deg;
-  bool complete = false;
-  double min = 0;
-  if (r[1].d != 0) {
-    min = QuotientOf(r[1]);
-    min_text = FormatGeneral(min);
-    value += TwoWholeDigits(min_text);
-    decimal += min / 60;
-  }
-  if (r[2].n != 0) {
-    const double sec = QuotientOf(r[2]);
-    sec_text = FormatGeneral(sec);
-    if (sec >= 100) value += "0";
-    value += TwoWholeDigits(sec_text) + " [DMS]";
-    decimal += sec / 3600;
-    complete = true;
-  } else if (r[1].d != 0) {
-    const double whole = std::trunc(min);
-    const std::string frac_seconds = FormatFixed((min - whole) * 60, 2);
-    min_text = std::to_string(Truncate(min));
-    sec_text = frac_seconds;
-    value += " [DM]   " + degree_label + TwoWholeDigits(min_text) + "' " +
-             TwoWholeDigits(frac_seconds) + "\" [DMS]";
-    complete = true;
-  }
-  // An SRATIONAL degree below zero: the texts for the map and the decimal
-  // position carry the size alone, as the hemisphere is the reference's
-  // (a minus here and an "S" there would give the link two minus signs).
-  if (deg < 0) {
-    deg_text = FormatGeneral(-deg);
-    auto unsigned_text = [](std::string& t) {
-      if (!t.empty() && t[0] == '-') t.erase(0, 1);
-    };
-    unsigned_text(min_text);
-    unsigned_text(sec_text);
-    decimal = -deg + std::fabs(decimal - deg);
-  }
-  texts[0] = deg_text;
-  texts[1] = min_text;
-  texts[2] = sec_text;
-  coordinate = {true, complete, decimal};
+  GpsCoordinate c;
+  c.decoded = true;
+  c.degrees = QuotientOf(r[0]);
+  c.has_minutes = r[1].d != 0;
+  if (c.has_minutes) c.minutes = QuotientOf(r[1]);
+  c.has_seconds = r[2].n != 0;
+  if (c.has_seconds) c.seconds = QuotientOf(r[2]);
+  std::string value = TextsOf(c).value;
+  coordinate = c;
   return value;
+}
+
+// The hemisphere letter of a reference, blanks before it skipped.
+bool HemisphereIs(const std::string& ref, char letter) {
+  size_t i = ref.find_first_not_of(' ');
+  return i != std::string::npos &&
+         std::toupper(static_cast<unsigned char>(ref[i])) == static_cast<unsigned char>(letter);
 }
 
 std::string RationalList(Reader& f, bool intel, const IfdEntry& e) {
@@ -206,22 +157,26 @@ uint64_t PlainGpsCost(const IfdEntry& e) {
 namespace gps_rule {
 
 std::string Latitude(GpsWalk& w, const IfdEntry& e) {
-  return CoordinateText(w.f, w.intel, e, &w.result.Texts[gps_text::kLatitudeDeg], w.latitude);
+  return CoordinateText(w.f, w.intel, e, w.fix.latitude);
 }
 
 std::string Longitude(GpsWalk& w, const IfdEntry& e) {
-  return CoordinateText(w.f, w.intel, e, &w.result.Texts[gps_text::kLongitudeDeg], w.longitude);
+  return CoordinateText(w.f, w.intel, e, w.fix.longitude);
 }
 
 std::string LatitudeRef(GpsWalk& w, const IfdEntry& e) {
-  return w.result.Texts[gps_text::kLatitudeRef] = PlainGpsText(w, e);
+  std::string text = PlainGpsText(w, e);
+  w.fix.south = HemisphereIs(text, 'S');
+  return text;
 }
 
 std::string LongitudeRef(GpsWalk& w, const IfdEntry& e) {
-  return w.result.Texts[gps_text::kLongitudeRef] = PlainGpsText(w, e);
+  std::string text = PlainGpsText(w, e);
+  w.fix.west = HemisphereIs(text, 'W');
+  return text;
 }
 
-std::string MapDatum(GpsWalk& w, const IfdEntry& e) { return w.datum = PlainGpsText(w, e); }
+std::string MapDatum(GpsWalk& w, const IfdEntry& e) { return w.fix.datum = PlainGpsText(w, e); }
 
 // "T" true north, "M" magnetic north.
 std::string DirectionRef(GpsWalk& w, const IfdEntry& e) {
@@ -234,6 +189,7 @@ std::string DirectionRef(GpsWalk& w, const IfdEntry& e) {
 std::string AltitudeRef(GpsWalk& w, const IfdEntry& e) {
   w.f.Seek(ValuePos(e));
   const uint8_t b = ReadByte(w.f);
+  w.below_sea_level = b == 1;
   if (b == 0) return "海抜基準";
   if (b == 1) return "海面下";
   return "予約(" + std::to_string(b) + ")";
@@ -241,6 +197,7 @@ std::string AltitudeRef(GpsWalk& w, const IfdEntry& e) {
 
 std::string Altitude(GpsWalk& w, const IfdEntry& e) {
   const Rational r = ReadRationals(w.f, w.intel, e, 1)[0];
+  if (r.d != 0) w.fix.altitude = static_cast<double>(r.n) / static_cast<double>(r.d);
   return std::to_string(r.n) + "/" + std::to_string(r.d) + " メートル";
 }
 
@@ -280,56 +237,6 @@ std::string ProcessingMethod(GpsWalk& w, const IfdEntry& e) {
 }
 
 }  // namespace gps_rule
-// Camera firmware pads the datum text with blanks.
-bool IsWgs84(std::string datum) {
-  while (!datum.empty() && (datum.back() == ' ' || datum.back() == '\0')) datum.pop_back();
-  return datum == "WGS84" || datum == "WGS-84";
-}
-
-// Degrees, minutes and seconds with thousandths of a Tokyo-datum position.
-void SetDmsTexts(double degrees, std::string* texts) {
-  const int64_t ms = RoundNearest(degrees * 3600000.0);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.02" PRId64 ".%.03" PRId64, (ms / 1000) % 60, ms % 1000);
-  texts[0] = std::to_string(ms / 3600000);
-  texts[1] = std::to_string((ms / 60000) % 60);
-  texts[2] = buf;
-}
-
-std::string ArcUnits(double degrees) { return std::to_string(RoundNearest(degrees * kArcUnitsPerDegree)); }
-
-// The Tokyo rows and texts when the position is a complete WGS-84 one;
-// otherwise the position in the file's own datum.
-void DatumStep(const GpsWalk& state, TMakerResult& result) {
-  const Coordinate& lat = state.latitude;
-  const Coordinate& lon = state.longitude;
-  if (IsWgs84(state.datum) && lat.complete && lon.complete) {
-    try {
-      const Geodetic tokyo = WGS84ToTokyo({lat.degrees, lon.degrees, 0});
-      std::string lat_row = FormatDMS(tokyo.latitude);
-      std::string lon_row = FormatDMS(tokyo.longitude);
-      std::string lat_arc = ArcUnits(tokyo.latitude);
-      std::string lon_arc = ArcUnits(tokyo.longitude);
-      result.Add(0, "TOKYO測地系換算緯度", std::move(lat_row));
-      result.Add(0, "TOKYO測地系換算経度", std::move(lon_row));
-      result.Texts[gps_text::kLatitudeArc] = std::move(lat_arc);
-      result.Texts[gps_text::kLongitudeArc] = std::move(lon_arc);
-      SetDmsTexts(tokyo.latitude, &result.Texts[gps_text::kLatitudeDeg]);
-      SetDmsTexts(tokyo.longitude, &result.Texts[gps_text::kLongitudeDeg]);
-      return;
-    } catch (const FloatError&) {
-      // A position that does not convert is shown as read.
-    }
-  }
-  if (!lat.decoded || !lon.decoded) return;
-  try {
-    std::string lon_arc = ArcUnits(lon.degrees);
-    std::string lat_arc = ArcUnits(lat.degrees);
-    result.Texts[gps_text::kLongitudeArc] = std::move(lon_arc);
-    result.Texts[gps_text::kLatitudeArc] = std::move(lat_arc);
-  } catch (const FloatError&) {
-  }
-}
 
 constexpr TypeSet kByte = Types({kTypeByte});
 constexpr TypeSet kAscii = Types({kTypeAscii});
@@ -382,6 +289,26 @@ static_assert(IsWellFormedTable<GpsWalk>(kGpsTags));
 // row limit is no error.
 constexpr DirectoryRules kGpsRules{.max_rows = kGpsRowLimit, .whole_table = false};
 
+// A row of the GPS table, or "Unknown (n)".
+void AddGpsRow(TMakerResult& result, const GpsTag* row, uint16_t tag, std::string value) {
+  const RowStyle style = row ? row->style : kStyleDetail;
+  if (row && !row->name.empty())
+    result.Add(tag, TableName{row->name}, std::move(value), style);
+  else
+    result.Add(tag, UnknownText(tag), std::move(value), style);
+}
+
+void AddGpsRow(TMakerResult& result, uint16_t tag, std::string value) {
+  AddGpsRow(result, FindTagRow<GpsWalk>(kGpsTags, tag), tag, std::move(value));
+}
+
+// The Tokyo-datum rows of a fix that has a Tokyo position.
+void AddTokyoRows(const GpsFix& fix, TMakerResult& result) {
+  if (!fix.tokyo) return;
+  result.Add(0, "TOKYO測地系換算緯度", FormatDMS(fix.tokyo->latitude));
+  result.Add(0, "TOKYO測地系換算経度", FormatDMS(fix.tokyo->longitude));
+}
+
 // The GPS tag table read by the one walker.
 class GpsKind {
  public:
@@ -405,11 +332,7 @@ class GpsKind {
   }
 
   void Add(const GpsTag* row, const IfdEntry& e, std::string value) {
-    const RowStyle style = row ? row->style : kStyleDetail;
-    if (row && !row->name.empty())
-      w_.result.Add(e.tag, TableName{row->name}, std::move(value), style);
-    else
-      w_.result.Add(e.tag, UnknownText(e.tag), std::move(value), style);
+    AddGpsRow(w_.result, row, e.tag, std::move(value));
   }
 
   int32_t Rows() const { return w_.result.Count; }
@@ -420,16 +343,35 @@ class GpsKind {
 
 }  // namespace
 
-void ReadGPS(Reader& f, bool intel, uint32_t base, uint64_t position, TMakerResult& result) {
+GpsFix ReadGPS(Reader& f, bool intel, uint32_t base, uint64_t position, TMakerResult& result) {
   result.Count = 0;
-  for (auto& text : result.Texts) text.clear();
-  GpsWalk w{f, intel, result, {}, {}, {}};
+  GpsWalk w{f, intel, result, {}};
   GpsKind kind(w);
   const WalkResult walk = WalkDirectory(f, intel, base, position, kGpsRules, kind);
   if (walk.end == WalkEnd::kCutShort) throw ReadError("GPS entry table past the end of the file");
-  // A GPS IFD cut at the row limit shows no Tokyo rows.
-  if (result.Count >= kGpsRowLimit) return;
-  DatumStep(w, result);
+  // A GPS IFD cut at the row limit shows no Tokyo rows and gives no position.
+  if (result.Count >= kGpsRowLimit) return {};
+  if (w.below_sea_level && w.fix.altitude) *w.fix.altitude = -*w.fix.altitude;
+  SetTokyoPosition(w.fix);
+  AddTokyoRows(w.fix, result);
+  return w.fix;
+}
+
+void AddGpsRows(const GpsFix& fix, TMakerResult& result) {
+  result.Count = 0;
+  AddGpsRow(result, 0, "2,2,0,0");
+  AddGpsRow(result, 1, fix.south ? "S" : "N");
+  if (fix.latitude.decoded) AddGpsRow(result, 2, TextsOf(fix.latitude).value);
+  AddGpsRow(result, 3, fix.west ? "W" : "E");
+  if (fix.longitude.decoded) AddGpsRow(result, 4, TextsOf(fix.longitude).value);
+  if (fix.altitude) {
+    const double altitude = *fix.altitude;
+    AddGpsRow(result, 5, altitude < 0 ? "海面下" : "海抜基準");
+    const auto thousandths = static_cast<uint32_t>(std::llround(std::fabs(altitude) * 1000));
+    AddGpsRow(result, 6, std::to_string(thousandths) + "/1000 メートル");
+  }
+  AddGpsRow(result, 18, fix.datum);
+  AddTokyoRows(fix, result);
 }
 
 }  // namespace kelvane

@@ -1,5 +1,5 @@
-// The GPS IFD: rows for each GPS tag, the Tokyo-datum rows, and the position
-// texts the map commands use (in the result's Texts, by the names below).
+// The GPS IFD: rows for each GPS tag, the Tokyo-datum rows, and the
+// position as a GpsFix (from which the map link is made).
 #pragma once
 
 #include <cstddef>
@@ -7,25 +7,17 @@
 
 #include "engine/reader/reader.h"
 #include "engine/reader/records.h"
+#include "engine/tiff/gps_fix.h"
 
 namespace kelvane {
 
-// The position texts a GPS walk leaves in TMakerResult::Texts.
-namespace gps_text {
-inline constexpr size_t kLatitudeRef = 0;   // "N" or "S", as stored
-inline constexpr size_t kLatitudeDeg = 1;   // then minutes (2) and seconds (3)
-inline constexpr size_t kLatitudeMin = 2;
-inline constexpr size_t kLatitudeSec = 3;
-inline constexpr size_t kLongitudeRef = 4;  // "E" or "W", as stored
-inline constexpr size_t kLongitudeDeg = 5;  // then minutes (6) and seconds (7)
-inline constexpr size_t kLongitudeMin = 6;
-inline constexpr size_t kLongitudeSec = 7;
-inline constexpr size_t kLongitudeArc = 8;  // in 1/256 arc-seconds
-inline constexpr size_t kLatitudeArc = 9;
-}  // namespace gps_text
+// Walks the GPS IFD at the absolute `position` into rows (the Tokyo rows
+// after the IFD's own) and answers its position as numbers.
+GpsFix ReadGPS(Reader& f, bool intel, uint32_t base, uint64_t position, TMakerResult& result);
 
-// `position` is the absolute position of the GPS IFD.
-void ReadGPS(Reader& f, bool intel, uint32_t base, uint64_t position, TMakerResult& result);
+// The rows a GPS IFD of version 2.2 holding `fix` would give: references,
+// coordinates, altitude, datum and the Tokyo rows (a movie's position).
+void AddGpsRows(const GpsFix& fix, TMakerResult& result);
 
 
 }  // namespace kelvane

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/tiff/gps.h"
 #include "tests/fixtures/byte_builder.h"
 #include "tests/support/has_row.h"
 #include "tests/support/load_helpers.h"
@@ -98,9 +100,11 @@ TEST(MovieDetails, Iso6709Forms) {
       {"+3.5+139.0/", false, "", ""},  // one degree digit is no form
   };
   for (const Case& c : cases) {
-    TMakerResult gps;
-    ASSERT_EQ(ReadIso6709Gps(c.text, gps), c.position) << c.text;
+    const std::optional<GpsFix> fix = ReadIso6709(c.text);
+    ASSERT_EQ(fix.has_value(), c.position) << c.text;
     if (!c.position) continue;
+    TMakerResult gps;
+    AddGpsRows(*fix, gps);
     std::string lat_ref, lon_ref;
     for (int i = 0; i < gps.Count; ++i) {
       const TIFDItem& row = gps.Items[static_cast<size_t>(i)];
@@ -166,7 +170,7 @@ TEST(MovieDetails, ThreeGppBoxesCutShortShowTheirFields) {
   MemoryReader f(Atom("moov", Atom("udta", loci + FullBox("yrrc", 0, 0, "") + FullBox("titl", 0, 0, ""))));
   TMakerResult r;
   const MovieDetails details = ReadMovieDetails(f, r);
-  EXPECT_TRUE(details.location.empty());
+  EXPECT_FALSE(details.location.has_value());
   ASSERT_GE(r.Count, 2);
   EXPECT_EQ(r.Items[0].Value, "Park");
   EXPECT_EQ(r.Items[1].Value, "撮影した場所");

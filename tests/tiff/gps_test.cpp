@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/tiff/geodesy.h"
+#include "engine/tiff/map_link.h"
 #include "tests/fixtures/byte_builder.h"
 
 namespace kelvane {
@@ -16,12 +19,26 @@ using fixtures::TiffHeader;
 
 using Rationals = std::vector<std::pair<uint32_t, uint32_t>>;
 
-TMakerResult Gps(const Ifd& ifd, bool intel = true) {
+// The rows of a GPS IFD, its fix and the map link made from the fix.
+struct GpsRead : TMakerResult {
+  GpsFix fix;
+  std::optional<MapLink> map;
+};
+
+GpsRead Gps(const Ifd& ifd, bool intel = true) {
   MemoryReader f(TiffHeader(intel) + ifd.Build(intel, 8));
-  TMakerResult r;
-  r.Texts[8] = "stale";
-  ReadGPS(f, intel, 0, 8, r);
+  GpsRead r;
+  r.fix = ReadGPS(f, intel, 0, 8, r);
+  r.map = MapLinkOf(r.fix);
   return r;
+}
+
+// The latitude's degrees/minutes/seconds in the map link.
+std::string MapLatitude(const GpsRead& r) {
+  if (!r.map) return "<no map>";
+  const std::string& q = r.map->query;
+  const size_t at = q.find("nl=") + 3;
+  return q.substr(at, q.find('&') - at);
 }
 
 std::string ValueOf(const TMakerResult& r, const std::string& name) {
@@ -52,11 +69,12 @@ TEST(ReadGPS, DegreesMinutesSecondsWithTokyoRows) {
     const double lon = 139 + 45 / 60.0 + 3 / 3600.0;
     Geodetic tokyo = WGS84ToTokyo({lat, lon, 0});
     EXPECT_EQ(r.Items[5].Value, FormatDMS(tokyo.latitude));
-    EXPECT_EQ(r.Texts[9], std::to_string(std::llround(tokyo.latitude * 921600)));
-    EXPECT_EQ(r.Texts[8], std::to_string(std::llround(tokyo.longitude * 921600)));
-    EXPECT_EQ(r.Texts[0], "N");
-    EXPECT_EQ(r.Texts[4], "E");
-    EXPECT_EQ(r.Texts[1], "35");
+    ASSERT_TRUE(r.map);
+    EXPECT_EQ(r.map->latitude, std::to_string(std::llround(tokyo.latitude * 921600)));
+    EXPECT_EQ(r.map->longitude, std::to_string(std::llround(tokyo.longitude * 921600)));
+    EXPECT_FALSE(r.fix.south);
+    EXPECT_FALSE(r.fix.west);
+    EXPECT_EQ(MapLatitude(r).substr(0, 3), "35/");
   }
 }
 
@@ -98,11 +116,10 @@ TEST(ReadGPS, DegreesAndDecimalMinutes) {
 TEST(ReadGPS, OtherDatumKeepsThePositionAsRead) {
   auto r = Gps(Position({{35, 1}, {4039, 100}, {0, 1}}, {{139, 1}, {30, 1}, {0, 1}}, "TOKYO"));
   EXPECT_EQ(r.Count, 5);
-  EXPECT_EQ(r.Texts[1], "35");
-  EXPECT_EQ(r.Texts[2], "40");
-  EXPECT_EQ(r.Texts[3], "23.40");
-  EXPECT_EQ(r.Texts[9], std::to_string(std::llround((35 + 40.39 / 60) * 921600)));
-  EXPECT_EQ(r.Texts[8], std::to_string(std::llround((139 + 30 / 60.0) * 921600)));
+  EXPECT_EQ(MapLatitude(r), "35/40/23.40");
+  ASSERT_TRUE(r.map);
+  EXPECT_EQ(r.map->latitude, std::to_string(std::llround((35 + 40.39 / 60) * 921600)));
+  EXPECT_EQ(r.map->longitude, std::to_string(std::llround((139 + 30 / 60.0) * 921600)));
 }
 
 TEST(ReadGPS, BrokenCoordinates) {
@@ -111,8 +128,9 @@ TEST(ReadGPS, BrokenCoordinates) {
   auto r = Gps(Position({{35, 1}, {40, 0}, {0, 1}}, {{139, 1}, {30, 1}, {0, 1}}, "WGS-84"));
   EXPECT_EQ(r.Count, 5);
   EXPECT_EQ(ValueOf(r, "緯度(数値)"), "35ﾟ ");
-  EXPECT_EQ(r.Texts[9], std::to_string(35 * 921600));
-  EXPECT_EQ(r.Texts[8], std::to_string(std::llround(139.5 * 921600)));
+  ASSERT_TRUE(r.map);
+  EXPECT_EQ(r.map->latitude, std::to_string(35 * 921600));
+  EXPECT_EQ(r.map->longitude, std::to_string(std::llround(139.5 * 921600)));
 
   // Zero degree denominator: that row is empty, the others stay, and no
   // position is handed to the map.
@@ -120,18 +138,18 @@ TEST(ReadGPS, BrokenCoordinates) {
   EXPECT_EQ(z.Count, 5);
   EXPECT_EQ(ValueOf(z, "緯度(数値)"), "");
   EXPECT_EQ(ValueOf(z, "経度(数値)"), "139ﾟ 3001 [DMS]");
-  EXPECT_EQ(z.Texts[8], "");
-  EXPECT_EQ(z.Texts[9], "");
+  EXPECT_FALSE(z.map);
 
   // Zero seconds denominator with seconds present.
   auto s = Gps(Position({{35, 1}, {40, 1}, {5, 0}}, {{139, 1}, {30, 1}, {1, 1}}, ""));
   EXPECT_EQ(ValueOf(s, "緯度(数値)"), "");
-  EXPECT_EQ(s.Texts[9], "");
+  EXPECT_FALSE(s.map);
 
   // A single rational: degrees only, nothing read past the value.
   auto one = Gps(Position({{3550, 100}}, {{139, 1}, {30, 1}, {0, 1}}, ""));
   EXPECT_EQ(ValueOf(one, "緯度(数値)"), "35.5ﾟ ");
-  EXPECT_EQ(one.Texts[9], std::to_string(std::llround(35.5 * 921600)));
+  ASSERT_TRUE(one.map);
+  EXPECT_EQ(one.map->latitude, std::to_string(std::llround(35.5 * 921600)));
 }
 
 TEST(ReadGPS, ValueRules) {
@@ -164,7 +182,7 @@ TEST(ReadGPS, ValueRules) {
     EXPECT_EQ(ValueOf(r, "GPS地域情報"), "4Bytes");
     EXPECT_EQ(ValueOf(r, "Unknown (33)"), "7");
     EXPECT_EQ(ValueOf(r, "GPS補正情報"), "1");
-    EXPECT_EQ(r.Texts[8], "");
+    EXPECT_FALSE(r.map);
   }
   const std::pair<int, const char*> refs[] = {{0, "海抜基準"}, {1, "海面下"}, {2, "予約(2)"}};
   for (const auto& [ref, want] : refs) {
@@ -197,10 +215,8 @@ TEST(ReadGPS, MinutesAndSecondsHaveTwoDigits) {
   }
   // The map's texts are numbers, without the padding.
   auto r = Gps(Position({{51, 1}, {1, 1}, {5, 1}}, {{0, 1}, {530, 100}, {0, 1}}, "TOKYO"));
-  EXPECT_EQ(r.Texts[2], "1");
-  EXPECT_EQ(r.Texts[3], "5");
-  EXPECT_EQ(r.Texts[6], "5");
-  EXPECT_EQ(r.Texts[7], "18.00");
+  ASSERT_TRUE(r.map);
+  EXPECT_EQ(r.map->query, "/c/f?nl=51/1/5&uc=1&grp=all&el=0/5/18.00");
 }
 
 // A GPS value stored as SRATIONAL goes through the rule its RATIONAL would.
@@ -235,7 +251,8 @@ TEST(ReadGPS, SignedRationalsFollowTheRationalRules) {
     EXPECT_EQ(ValueOf(r, "TOKYO測地系換算緯度"), ValueOf(want, "TOKYO測地系換算緯度"));
     EXPECT_EQ(ValueOf(r, "TOKYO測地系換算経度"), ValueOf(want, "TOKYO測地系換算経度"));
     EXPECT_NE(ValueOf(r, "TOKYO測地系換算緯度"), "<no row>");
-    EXPECT_EQ(r.Texts, want.Texts);
+    EXPECT_EQ(r.map, want.map);
+    EXPECT_TRUE(r.map);
   }
 }
 
@@ -256,9 +273,13 @@ TEST(ReadGPS, NegativeSignedDegreesGiveTheSizeToTheMap) {
         .Ascii(3, "W")
         .Rational(4, {{70, 1}, {40, 1}, {3, 1}})
         .Ascii(18, datum);
-    const TMakerResult r = Gps(negative);
-    EXPECT_EQ(r.Texts, Gps(positive).Texts) << datum;
-    for (const std::string& t : r.Texts) EXPECT_EQ(t.find('-'), std::string::npos) << datum << " " << t;
+    const GpsRead r = Gps(negative);
+    ASSERT_TRUE(r.map) << datum;
+    EXPECT_EQ(r.map, Gps(positive).map) << datum;
+    // One minus sign for each hemisphere, none from the degrees.
+    EXPECT_EQ(std::count(r.map->query.begin(), r.map->query.end(), '-'), 2) << r.map->query;
+    EXPECT_EQ(r.map->latitude.rfind('-'), 0u) << datum;
+    EXPECT_EQ(r.map->longitude.rfind('-'), 0u) << datum;
   }
 }
 
@@ -299,8 +320,7 @@ TEST(ReadGPS, StopsAtAHundredRowsWithoutTheDatumStep) {
   for (uint16_t i = 0; i < 120; ++i) ifd.Short(static_cast<uint16_t>(100 + i), {i});
   auto r = Gps(ifd);
   EXPECT_EQ(r.Count, 100);
-  EXPECT_EQ(r.Texts[8], "");
-  EXPECT_EQ(r.Texts[9], "");
+  EXPECT_FALSE(r.map);
 }
 
 TEST(ReadGPS, NinetyNineEntriesAndTheTokyoRowsFillTheRecord) {
