@@ -909,7 +909,7 @@ class Run {
   int64_t ShowMakerNotes() {
     TMakerResult& r = rec_.maker;
     int64_t print_im = 0;
-    if (maker_code_ == Code(MakerCode::kToshibaHex)) {
+    if (maker_code_ == MakerCode::kToshibaHex) {
       ReadToshibaBlock(sub_.MakerNoteText, r);
       embedded_jpeg_ = {};
       print_im = r.PrintIMOffset;
@@ -924,7 +924,8 @@ class Run {
     // own start.
     const uint64_t maker_note = uint64_t{base_} + sub_.MakerNoteIFD;
     const MakerNoteExtent extent{uint64_t{base_} + sub_.MakerNoteOffset, sub_.MakerNoteSize};
-    ReadMakerNote(f_, maker_intel, base_, maker_note, maker_code_, r, extent, &rec_.maker_groups);
+    const LinkedMakerIfd link =
+        ReadMakerNote(f_, maker_intel, base_, maker_note, maker_code_, r, extent, &rec_.maker_groups);
     embedded_jpeg_ = {r.ThumbOffset, r.ThumbLength};
     print_im = r.PrintIMOffset;
     if (r.Count != 0 && ShowsAnyRow(r)) {
@@ -949,11 +950,10 @@ class Run {
       Add(kStyleCaption, kMakerCaption, "(サムネイル情報 IFD)");
       AddRows(rec_.other, kStyleDetail);
     }
-    if (r.LinkOffset != 0) {
-      const auto code = static_cast<int32_t>(r.LinkSize);
-      ReadMakerNote(f_, maker_intel, base_, uint64_t{base_} + r.LinkOffset, code, rec_.block);
+    if (link.offset != 0) {
+      ReadMakerNote(f_, maker_intel, base_, uint64_t{base_} + link.offset, link.code, rec_.block);
       Add(kStyleCaption, kMakerCaption,
-          ToMakerCode(code) == MakerCode::kRicohCameraInfo ? "(Ricoh Camera Info IFD)" : "");
+          link.code == MakerCode::kRicohCameraInfo ? "(Ricoh Camera Info IFD)" : "");
       AddRows(rec_.block, kStyleDetail);
     }
     return print_im;
@@ -1064,7 +1064,7 @@ class Run {
     // The sub-IFDs IFD0 lists, walked again quietly (IFD1 reused the lists).
     TempData& temp2 = rec_.temp2;
     TSubIFDResult& other = rec_.other;
-    int32_t maker_code = maker_code_;
+    MakerCode maker_code = maker_code_;
     ReadIFD(f_, intel_, base_, uint64_t{base_} + ifd0_offset_, maker_code, temp2, other);
     std::vector<uint32_t> sub_ifds;
     const uint32_t listed = std::min<uint32_t>(temp2.SubIFDCount, kListedIFDCapacity);
@@ -1125,7 +1125,7 @@ class Run {
       if (temp_.SubIFDName[i] == "KodakSpecialEffects IFD") code = MakerCode::kKodakEffects;
       if (temp_.SubIFDName[i] == "KodakBorders IFD") code = MakerCode::kKodakBorders;
       if (code == MakerCode::kNone) continue;
-      ReadMakerNote(f_, intel_, meta_base32, meta_base + temp_.SubIFDOffset[i], Code(code),
+      ReadMakerNote(f_, intel_, meta_base32, meta_base + temp_.SubIFDOffset[i], code,
                     rec_.block);
       Add(kStyleCaption, temp_.SubIFDName[i]);
       AddRows(rec_.block, kStyleDetail);
@@ -1149,7 +1149,7 @@ class Run {
   BoxFileKind box_kind_ = BoxFileKind::kNone;
   uint32_t base_ = 12;  // the TIFF header (absolute)
   bool intel_ = false;
-  int32_t maker_code_ = 0;
+  MakerCode maker_code_ = MakerCode::kNone;
   uint32_t ifd0_offset_ = 0;
   // The embedded JPEG thumbnail the last Photoshop resources, container or
   // maker note reported (absolute).

@@ -61,7 +61,7 @@ class IfdKind {
 
 }  // namespace
 
-void ReadIFD(Reader& f, bool intel, uint32_t base, uint64_t offset, int32_t& maker_code,
+void ReadIFD(Reader& f, bool intel, uint32_t base, uint64_t offset, MakerCode& maker_code,
              TempData& temp, TSubIFDResult& result, const MakerIdentification* makers,
              IfdTable table) {
   result.InteropIFD = 0;

@@ -29,7 +29,7 @@ TEST(ReadIFD, EntryCountPastTheEndGivesMinusOne) {
   TSubIFDResult result;
   result.Count = 5;
   TempData temp;
-  int32_t maker = 0;
+  MakerCode maker{};
   ReadIFD(f, true, 0, 100, maker, temp, result);
   EXPECT_EQ(result.Count, -1);
 }
@@ -41,7 +41,7 @@ TEST(ReadIFD, ShortEntryTableIsTheLoadersError) {
   MemoryReader f(file);
   TSubIFDResult result;
   TempData temp;
-  int32_t maker = 0;
+  MakerCode maker{};
   EXPECT_THROW(ReadIFD(f, true, 0, 8, maker, temp, result), ReadError);
 }
 
@@ -89,7 +89,7 @@ TEST(ReadIFD, KeepsAHundredRowsAndStillEndsAtTheNextOffset) {
     MemoryReader f(file);
     TSubIFDResult result;
     TempData temp;
-    int32_t maker = 0;
+    MakerCode maker{};
     ReadIFD(f, intel, 0, 8, maker, temp, result);
     EXPECT_EQ(result.Count, 100);
     EXPECT_EQ(result.Items[99].Tag, 0x5000 + 99);
@@ -292,7 +292,7 @@ TEST(ReadIFD, ClearsItsOwnFieldsAndKeepsTheLoaders) {
   temp.SubIFDCount = 3;
   temp.Photometric = 2;
   MemoryReader f(TiffHeader(true) + Ifd().Build(true, 8));
-  int32_t maker = 0;
+  MakerCode maker{};
   ReadIFD(f, true, 0, 8, maker, temp, result);
   EXPECT_EQ(result.ExifIFD, 0u);
   EXPECT_EQ(result.MakerNoteIFD, 7u);
@@ -321,7 +321,7 @@ TEST(ReadIFD, ValueBudgetStopsRepeatedHugeValues) {
   MemoryReader f(file);
   TSubIFDResult result;
   TempData temp;
-  int32_t maker = 0;
+  MakerCode maker{};
   ReadIFD(f, true, 0, 8, maker, temp, result);
   ASSERT_EQ(result.Count, 4);
   EXPECT_EQ(result.Items[0].Value.size(), block);
