@@ -816,15 +816,15 @@ class Run {
     }
     uint32_t listed = std::min<uint32_t>(temp_.SubIFDCount, kListedIFDCapacity);
     for (uint32_t i = 0; i < listed; ++i) {
-      const std::string name = temp_.SubIFDName[i];
+      const ListedIfdName name = temp_.SubIFDName[i];
       const uint32_t offset = temp_.SubIFDOffset[i];
-      if (name == "PrintIM IFD") {
+      if (name.kind == ListedIfd::kPrintIm) {
         if (!sw_.pim) continue;
         ShowPrintIMBlock(offset);
       } else if (!sw_.abbreviated) {
         ReadIFD(f_, intel_, base_, uint64_t{base_} + offset, maker_code_, rec_.temp2, rec_.other,
                 makers_);
-        Add(kStyleCaption, name);
+        Add(kStyleCaption, ListedIfdCaption(name));
         AddRows(rec_.other, kStyleDetail);
       }
     }
@@ -1069,7 +1069,7 @@ class Run {
     std::vector<uint32_t> sub_ifds;
     const uint32_t listed = std::min<uint32_t>(temp2.SubIFDCount, kListedIFDCapacity);
     for (uint32_t i = 0; i < listed; ++i)
-      if (temp2.SubIFDName[i].starts_with("SubIFD(")) sub_ifds.push_back(temp2.SubIFDOffset[i]);
+      if (temp2.SubIFDName[i].kind == ListedIfd::kSubIfd) sub_ifds.push_back(temp2.SubIFDOffset[i]);
     for (uint32_t offset : sub_ifds) {
       // Facts a walk does not clear must not come from the last one.
       temp2.NewSubFileType = 0;
@@ -1122,12 +1122,12 @@ class Run {
     uint32_t listed = std::min<uint32_t>(temp_.SubIFDCount, kListedIFDCapacity);
     for (uint32_t i = 0; i < listed; ++i) {
       MakerCode code = MakerCode::kNone;
-      if (temp_.SubIFDName[i] == "KodakSpecialEffects IFD") code = MakerCode::kKodakEffects;
-      if (temp_.SubIFDName[i] == "KodakBorders IFD") code = MakerCode::kKodakBorders;
+      if (temp_.SubIFDName[i].kind == ListedIfd::kKodakSpecialEffects) code = MakerCode::kKodakEffects;
+      if (temp_.SubIFDName[i].kind == ListedIfd::kKodakBorders) code = MakerCode::kKodakBorders;
       if (code == MakerCode::kNone) continue;
       ReadMakerNote(f_, intel_, meta_base32, meta_base + temp_.SubIFDOffset[i], code,
                     rec_.block);
-      Add(kStyleCaption, temp_.SubIFDName[i]);
+      Add(kStyleCaption, ListedIfdCaption(temp_.SubIFDName[i]));
       AddRows(rec_.block, kStyleDetail);
     }
   }

@@ -51,6 +51,26 @@ struct TSubIFDResult {
 
 inline constexpr int kListedIFDCapacity = 26;
 
+// The IFDs a directory lists by a tag of its own: IFD0's SubIFDs and
+// GlobalParameterIFDs, Kodak's special-effects and borders IFDs, the
+// PrintIM block. Steps test the kind; the caption is only shown.
+enum class ListedIfd : uint8_t {
+  kSubIfd,
+  kGlobalParameter,
+  kKodakSpecialEffects,
+  kKodakBorders,
+  kPrintIm,
+};
+
+// One listed IFD's kind and its place in its tag's list.
+struct ListedIfdName {
+  ListedIfd kind = ListedIfd::kSubIfd;
+  uint32_t index = 0;
+};
+
+// The caption a listed IFD is shown under: "SubIFD(2)", "PrintIM IFD".
+std::string ListedIfdCaption(ListedIfdName name);
+
 // Side results of the walks of one run; fields not cleared by a walk keep
 // what earlier walks found.
 struct TempData {
@@ -66,7 +86,7 @@ struct TempData {
   uint32_t PreviewLength = 0;
   uint32_t SubIFDCount = 0;
   std::array<uint32_t, kListedIFDCapacity> SubIFDOffset{};
-  std::array<std::string, kListedIFDCapacity> SubIFDName;
+  std::array<ListedIfdName, kListedIFDCapacity> SubIFDName{};
   uint64_t PhotoshopPos = 0;  // absolute
   uint32_t PhotoshopCount = 0;
   uint64_t IPTCPos = 0;  // absolute
