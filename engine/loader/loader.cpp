@@ -969,9 +969,7 @@ class Run {
     if (!sw_.abbreviated) return true;
     for (int32_t i = 0; i < std::min<int32_t>(r.Count, kRowCapacity); ++i) {
       const TIFDItem& item = r.Items[static_cast<size_t>(i)];
-      const bool detail = HeldBack(item.Tag) ? Contains(item.Name, "Unknown")
-                                             : item.Style == kStyleDetail;
-      if (!detail) return true;
+      if (item.Style != kStyleDetail) return true;
     }
     return false;
   }
@@ -993,7 +991,7 @@ class Run {
     for (int32_t i = 0; i < count; ++i) {
       TIFDItem& item = r.Items[static_cast<size_t>(i)];
       if (!held_back(item.Tag)) continue;
-      int style = Contains(item.Name, "Unknown") ? kStyleDetail : kStyleKey;
+      int style = item.Style;
       if (item.Tag == kCustomFunctionFirst) style = kStyleCaption;
       if (style == kStyleDetail && sw_.abbreviated) continue;
       Add(style, item);
