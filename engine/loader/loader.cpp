@@ -630,15 +630,15 @@ class Run {
     }
     uint32_t listed = std::min<uint32_t>(temp_.SubIFDCount, kListedIFDCapacity);
     for (uint32_t i = 0; i < listed; ++i) {
-      const std::string name = temp_.SubIFDName[i];
+      const ListedIfdName name = temp_.SubIFDName[i];
       const uint32_t offset = temp_.SubIFDOffset[i];
-      if (name == "PrintIM IFD") {
+      if (name.kind == ListedIfd::kPrintIm) {
         if (!sw_.pim) continue;
         ShowPrintIMBlock(offset);
       } else if (!sw_.abbreviated) {
         ReadIFD(f_, intel_, base_, uint64_t{base_} + offset, maker_code_, rec_.temp2, rec_.other,
                 makers_);
-        Add(kStyleCaption, name);
+        Add(kStyleCaption, ListedIfdCaption(name));
         AddRows(rec_.other, kStyleDetail);
       }
     }
@@ -702,7 +702,7 @@ class Run {
   int64_t ShowMakerNotes() {
     TMakerResult& r = rec_.maker;
     int64_t print_im = 0;
-    if (maker_code_ == Code(MakerCode::kToshibaHex)) {
+    if (maker_code_ == MakerCode::kToshibaHex) {
       ReadToshibaBlock(sub_.MakerNoteText, r);
       embedded_jpeg_ = {};
       print_im = r.PrintIMOffset;
@@ -717,7 +717,8 @@ class Run {
     // own start.
     const uint64_t maker_note = uint64_t{base_} + sub_.MakerNoteIFD;
     const MakerNoteExtent extent{uint64_t{base_} + sub_.MakerNoteOffset, sub_.MakerNoteSize};
-    ReadMakerNote(f_, maker_intel, base_, maker_note, maker_code_, r, extent, &rec_.maker_groups);
+    const LinkedMakerIfd link =
+        ReadMakerNote(f_, maker_intel, base_, maker_note, maker_code_, r, extent, &rec_.maker_groups);
     embedded_jpeg_ = {r.ThumbOffset, r.ThumbLength};
     print_im = r.PrintIMOffset;
     if (r.Count != 0 && ShowsAnyRow(r)) {
@@ -742,11 +743,10 @@ class Run {
       Add(kStyleCaption, kMakerCaption, "(サムネイル情報 IFD)");
       AddRows(rec_.other, kStyleDetail);
     }
-    if (r.LinkOffset != 0) {
-      const auto code = static_cast<int32_t>(r.LinkSize);
-      ReadMakerNote(f_, maker_intel, base_, uint64_t{base_} + r.LinkOffset, code, rec_.block);
+    if (link.offset != 0) {
+      ReadMakerNote(f_, maker_intel, base_, uint64_t{base_} + link.offset, link.code, rec_.block);
       Add(kStyleCaption, kMakerCaption,
-          ToMakerCode(code) == MakerCode::kRicohCameraInfo ? "(Ricoh Camera Info IFD)" : "");
+          link.code == MakerCode::kRicohCameraInfo ? "(Ricoh Camera Info IFD)" : "");
       AddRows(rec_.block, kStyleDetail);
     }
     return print_im;
@@ -762,9 +762,7 @@ class Run {
     if (!sw_.abbreviated) return true;
     for (int32_t i = 0; i < std::min<int32_t>(r.Count, kRowCapacity); ++i) {
       const TIFDItem& item = r.Items[static_cast<size_t>(i)];
-      const bool detail = HeldBack(item.Tag) ? Contains(item.Name, "Unknown")
-                                             : item.Style == kStyleDetail;
-      if (!detail) return true;
+      if (item.Style != kStyleDetail) return true;
     }
     return false;
   }
@@ -786,7 +784,7 @@ class Run {
     for (int32_t i = 0; i < count; ++i) {
       TIFDItem& item = r.Items[static_cast<size_t>(i)];
       if (!held_back(item.Tag)) continue;
-      int style = Contains(item.Name, "Unknown") ? kStyleDetail : kStyleKey;
+      int style = item.Style;
       if (item.Tag == kCustomFunctionFirst) style = kStyleCaption;
       if (style == kStyleDetail && sw_.abbreviated) continue;
       Add(style, item);
@@ -857,12 +855,12 @@ class Run {
     // The sub-IFDs IFD0 lists, walked again quietly (IFD1 reused the lists).
     TempData& temp2 = rec_.temp2;
     TSubIFDResult& other = rec_.other;
-    int32_t maker_code = maker_code_;
+    MakerCode maker_code = maker_code_;
     ReadIFD(f_, intel_, base_, uint64_t{base_} + ifd0_offset_, maker_code, temp2, other);
     std::vector<uint32_t> sub_ifds;
     const uint32_t listed = std::min<uint32_t>(temp2.SubIFDCount, kListedIFDCapacity);
     for (uint32_t i = 0; i < listed; ++i)
-      if (temp2.SubIFDName[i].starts_with("SubIFD(")) sub_ifds.push_back(temp2.SubIFDOffset[i]);
+      if (temp2.SubIFDName[i].kind == ListedIfd::kSubIfd) sub_ifds.push_back(temp2.SubIFDOffset[i]);
     for (uint32_t offset : sub_ifds) {
       // Facts a walk does not clear must not come from the last one.
       temp2.NewSubFileType = 0;
@@ -915,12 +913,12 @@ class Run {
     uint32_t listed = std::min<uint32_t>(temp_.SubIFDCount, kListedIFDCapacity);
     for (uint32_t i = 0; i < listed; ++i) {
       MakerCode code = MakerCode::kNone;
-      if (temp_.SubIFDName[i] == "KodakSpecialEffects IFD") code = MakerCode::kKodakEffects;
-      if (temp_.SubIFDName[i] == "KodakBorders IFD") code = MakerCode::kKodakBorders;
+      if (temp_.SubIFDName[i].kind == ListedIfd::kKodakSpecialEffects) code = MakerCode::kKodakEffects;
+      if (temp_.SubIFDName[i].kind == ListedIfd::kKodakBorders) code = MakerCode::kKodakBorders;
       if (code == MakerCode::kNone) continue;
-      ReadMakerNote(f_, intel_, meta_base32, meta_base + temp_.SubIFDOffset[i], Code(code),
+      ReadMakerNote(f_, intel_, meta_base32, meta_base + temp_.SubIFDOffset[i], code,
                     rec_.block);
-      Add(kStyleCaption, temp_.SubIFDName[i]);
+      Add(kStyleCaption, ListedIfdCaption(temp_.SubIFDName[i]));
       AddRows(rec_.block, kStyleDetail);
     }
   }
@@ -942,7 +940,7 @@ class Run {
   BoxFileKind box_kind_ = BoxFileKind::kNone;
   uint32_t base_ = 12;  // the TIFF header (absolute)
   bool intel_ = false;
-  int32_t maker_code_ = 0;
+  MakerCode maker_code_ = MakerCode::kNone;
   uint32_t ifd0_offset_ = 0;
   // The embedded JPEG thumbnail the last Photoshop resources, container or
   // maker note reported (absolute).

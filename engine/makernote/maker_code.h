@@ -61,7 +61,10 @@ enum class MakerCode : int32_t {
                          // own byte order, offsets from the note's start
 };
 
-constexpr int32_t Code(MakerCode code) { return static_cast<int32_t>(code); }
-constexpr MakerCode ToMakerCode(int32_t code) { return static_cast<MakerCode>(code); }
+// The key of a note's row: the code shifted left by 16 plus the tag (the
+// one place a code becomes a number).
+constexpr int32_t MakerKey(MakerCode code, uint32_t tag = 0) {
+  return static_cast<int32_t>((static_cast<uint32_t>(code) << 16) + tag);
+}
 
 }  // namespace kelvane

@@ -144,7 +144,7 @@ bool IsNikonEmbeddedVersion(uint32_t version) { return version == 2 || version =
 // The maker-note locator at work for one MakerNote entry.
 class Locator {
  public:
-  Locator(Reader& f, bool intel, uint32_t base, uint32_t offset, uint32_t count, int32_t& code,
+  Locator(Reader& f, bool intel, uint32_t base, uint32_t offset, uint32_t count, MakerCode& code,
           TSubIFDResult& result)
       : f_(f), intel_(intel), base_(base), offset_(offset), count_(count), code_(code),
         result_(result) {}
@@ -152,7 +152,7 @@ class Locator {
   std::string Run() {
     result_.MakerNoteOffset = offset_;
     result_.MakerNoteSize = count_;
-    switch (ToMakerCode(code_)) {
+    switch (code_) {
       case kRicohGeneral:
         // Ricoh-made Pentax bodies write a Pentax note under Ricoh's name.
         if (auto pentax = Pentax()) return *pentax;
@@ -160,7 +160,7 @@ class Locator {
       case kNikon: return NikonPlain();
       case kCasio:
         if (count_ >= 3 && Signature(3) == "QVC") {
-          code_ = Code(kCasio2);
+          code_ = kCasio2;
           return Located(6, "CASIO2");
         }
         return Located(0, "CASIO");
@@ -185,10 +185,10 @@ class Locator {
       case kMinolta:
       case kPentax:
         if (Signature(5) == "FUJIF") {
-          code_ = Code(kFujifilm);
+          code_ = kFujifilm;
           return Located(12, "FUJIFILM");
         }
-        return Located(0, ToMakerCode(code_) == kMinolta ? "Minolta" : "PENTAX");
+        return Located(0, code_ == kMinolta ? "Minolta" : "PENTAX");
       case kRicoh: {
         const std::string s = Signature(5);
         if (s == "RICOH" || s == "Ricoh") return Located(8, "RIOCH Caplio");
@@ -199,14 +199,14 @@ class Locator {
       case kNikonEmbedded: return Located(18, "Nikon D100");
       case kSonyPlain:
         if (StartsAsDirectory()) return Located(0, "SONY");
-        code_ = Code(kNone);
+        code_ = kNone;
         return Scan();
       case kToshiba:
         if (Signature(5) == "TOSHI") return Located(22, "TOSHIBA2");
         return Unmatched();
       case kToshibaM25:
         if (Signature(5) == "TOSHI") {
-          code_ = Code(kToshiba);
+          code_ = kToshiba;
           return Located(10, "TOSHIBA3");
         }
         return Unmatched();
@@ -214,8 +214,8 @@ class Locator {
       case kDji: {
         // A plain IFD from the note's first byte; any other note is looked
         // at as a note of unknown maker.
-        if (DirectoryAt(0)) return Located(0, ToMakerCode(code_) == kSamsung ? "SAMSUNG" : "DJI");
-        code_ = Code(kNone);
+        if (DirectoryAt(0)) return Located(0, code_ == kSamsung ? "SAMSUNG" : "DJI");
+        code_ = kNone;
         return Scan();
       }
       default: return Scan();
@@ -246,7 +246,7 @@ class Locator {
 
   // A signature that does not match: nothing is decoded.
   std::string Unmatched() {
-    code_ = Code(kNone);
+    code_ = kNone;
     return {};
   }
 
@@ -264,7 +264,7 @@ class Locator {
       } else if (!form.any_order) {
         continue;
       }
-      code_ = Code(form.code);
+      code_ = form.code;
       return Located(n + 2, form.name);
     }
     return std::nullopt;
@@ -285,7 +285,7 @@ class Locator {
       version = ReadLong(f_, true);
     }
     if (s == "Nikon" && IsNikonEmbeddedVersion(version)) {
-      code_ = Code(kNikonEmbedded);
+      code_ = kNikonEmbedded;
       return Located(18, "Nikon D100");
     }
     if (count_ == 1) {
@@ -340,7 +340,7 @@ class Locator {
         if (order != "II" && order != "MM") continue;
         result_.MakerNoteText = order;
       }
-      code_ = Code(sig.code);
+      code_ = sig.code;
       return Located(sig.ifd, sig.name);
     }
     const auto huawei = static_cast<uint32_t>(kHuaweiSignature.size());
@@ -352,7 +352,7 @@ class Locator {
       const bool mm = header.substr(0, 4) == std::string_view("MM\0*", 4);
       if ((ii || mm) && header.substr(4) == (ii ? std::string_view("\x08\0\0\0", 4)
                                                 : std::string_view("\0\0\0\x08", 4))) {
-        code_ = Code(kHuawei);
+        code_ = kHuawei;
         return Located(huawei + 8, "HUAWEI");
       }
     }
@@ -376,14 +376,14 @@ class Locator {
       const bool space = b == '\t' || b == '\n' || b == '\r';
       if ((b < 0x20 && !space) || b >= 0x7F) return std::nullopt;
     }
-    code_ = Code(kTextNote);
+    code_ = kTextNote;
     result_.MakerNoteText = text;
     return "Text Format : " + text;
   }
 
   std::string Scan() {
     if (Signature(12) == std::string_view("SONY MOBILE\0", 12)) {
-      code_ = Code(kSonyMobile);
+      code_ = kSonyMobile;
       return Located(12, "SONY MOBILE");
     }
     if (auto phone = PhoneNote()) return *phone;
@@ -393,7 +393,7 @@ class Locator {
       if (head.substr(0, n) != sig.signature) continue;
       const std::string order = head.substr(n);
       if (order != "II" && order != "MM") continue;
-      code_ = Code(kOlympusNew);
+      code_ = kOlympusNew;
       result_.MakerNoteText = order;
       return Located(sig.ifd, sig.name);
     }
@@ -402,7 +402,7 @@ class Locator {
     bool olympus_style = false;
     for (const auto& sig : kOlympusStyle) {
       if (s != sig.signature) continue;
-      code_ = Code(sig.code);
+      code_ = sig.code;
       SetIfd(8);
       value = BlockText(sig.name, count_, static_cast<int64_t>(Start()));
       olympus_style = true;
@@ -412,13 +412,13 @@ class Locator {
       if (!s.empty()) value = ScanFurther(s, value);
     }
     if (StartsWith(s, "KDDI")) {
-      code_ = Code(kKddi);
+      code_ = kKddi;
       value = Located(8, "KDDI");
     }
     if (StartsWith(s, "AOC") || StartsWith(s, "PENTA")) {
       if (auto pentax = Pentax()) value = *pentax;
     }
-    if (code_ == Code(kNone)) {
+    if (code_ == kNone) {
       if (auto text = TextNote()) return *text;
       value = BlockText("Unknown", count_, static_cast<int64_t>(Start()));
     }
@@ -430,22 +430,22 @@ class Locator {
     if (s == "Nikon") {
       f_.Skip(1);
       if (IsNikonEmbeddedVersion(ReadLong(f_, true))) {
-        code_ = Code(kNikonEmbedded);
+        code_ = kNikonEmbedded;
         return Located(18, "Nikon D100");
       }
-      code_ = Code(kNikonCoolpix);
+      code_ = kNikonCoolpix;
       return Located(8, "Nikon COOLPIX");
     }
     for (const auto& sig : kPlainSignatures) {
       if (s != sig.signature) continue;
-      code_ = Code(sig.code);
+      code_ = sig.code;
       return Located(sig.ifd, sig.name);
     }
     if (s == "FUJIF") {
       f_.Skip(3);
       const uint32_t ifd = ReadLong(f_, true);
       if (ifd < kFujifilmMaxIfd) {
-        code_ = Code(kFujifilm);
+        code_ = kFujifilm;
         SetIfd(ifd);
         return BlockText("FUJIFILM", count_, int64_t{offset_} + 8);
       }
@@ -456,7 +456,7 @@ class Locator {
       const uint32_t order = ReadLong(f_, false);
       if (order == kSigmaIntel || order == kSigmaMotorola) {
         if (order == kSigmaMotorola) result_.MakerNoteText = "MM";
-        code_ = Code(kSigma);
+        code_ = kSigma;
         return Located(10, "SIGMA");
       }
     }
@@ -468,44 +468,44 @@ class Locator {
   const uint32_t base_;
   const uint32_t offset_;
   const uint32_t count_;
-  int32_t& code_;
+  MakerCode& code_;
   TSubIFDResult& result_;
 };
 
 }  // namespace
 
-void MakerCodeFromMake(const std::string& make, int32_t& maker_code) {
+void MakerCodeFromMake(const std::string& make, MakerCode& maker_code) {
   for (const TextTest& test : kMakeContains) {
     if (Contains(make, test.text)) {
-      maker_code = Code(test.code);
+      maker_code = test.code;
       return;
     }
   }
 }
 
-void MakerCodeFromModel(const std::string& model, int32_t& maker_code, TSubIFDResult& result) {
+void MakerCodeFromModel(const std::string& model, MakerCode& maker_code, TSubIFDResult& result) {
   bool nikon = false;
   for (std::string_view prefix : kNikonPrefixes) nikon = nikon || StartsWith(model, prefix);
   if (nikon) {
-    maker_code = Code(kNikon);
+    maker_code = kNikon;
   } else if (Contains(model, "Dimage EX")) {
-    maker_code = Code(kKodak);
+    maker_code = kKodak;
   } else if (Contains(model, "DiMAGE F100") || Contains(model, "DiMAGE X")) {
-    maker_code = Code(kMinolta);
+    maker_code = kMinolta;
     result.MakerNoteText = "DiMAGE X";
   }
   if (!nikon) {
     for (std::string_view name : kDimageModels)
-      if (Contains(model, name)) maker_code = Code(kMinolta);
+      if (Contains(model, name)) maker_code = kMinolta;
   }
   for (const ModelTest& test : kModelTests) {
     const bool match = test.prefix ? StartsWith(model, test.text) : Contains(model, test.text);
-    if (match && (test.unless.empty() || !Contains(model, test.unless))) maker_code = Code(test.code);
+    if (match && (test.unless.empty() || !Contains(model, test.unless))) maker_code = test.code;
   }
 }
 
 std::string LocateMakerNote(Reader& f, bool intel, uint32_t base, uint32_t offset, uint32_t count,
-                            int32_t& maker_code, TSubIFDResult& result) {
+                            MakerCode& maker_code, TSubIFDResult& result) {
   return Locator(f, intel, base, offset, count, maker_code, result).Run();
 }
 
@@ -513,15 +513,15 @@ namespace {
 
 class Identification final : public MakerIdentification {
  public:
-  void FromMake(const std::string& make, int32_t& maker_code) const override {
+  void FromMake(const std::string& make, MakerCode& maker_code) const override {
     MakerCodeFromMake(make, maker_code);
   }
-  void FromModel(const std::string& model, int32_t& maker_code,
+  void FromModel(const std::string& model, MakerCode& maker_code,
                  TSubIFDResult& result) const override {
     MakerCodeFromModel(model, maker_code, result);
   }
   std::string Locate(Reader& f, bool intel, uint32_t base, uint32_t offset, uint32_t count,
-                     int32_t& maker_code, TSubIFDResult& result) const override {
+                     MakerCode& maker_code, TSubIFDResult& result) const override {
     return LocateMakerNote(f, intel, base, offset, count, maker_code, result);
   }
 };

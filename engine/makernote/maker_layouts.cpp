@@ -84,7 +84,7 @@ constexpr MakerLayout kLayouts[] = {
 // can read it against the camera's documentation; each code has one layout.
 constexpr bool LayoutsAreOrdered() {
   for (size_t i = 0; i < std::size(kLayouts); ++i) {
-    if (i > 0 && Code(kLayouts[i - 1].code) >= Code(kLayouts[i].code)) return false;
+    if (i > 0 && MakerKey(kLayouts[i - 1].code) >= MakerKey(kLayouts[i].code)) return false;
     const auto tags = kLayouts[i].tags;
     for (size_t j = 1; j < tags.size(); ++j)
       if (tags[j - 1].tag >= tags[j].tag) return false;
@@ -122,9 +122,9 @@ static_assert(EnumerationsAreWellFormed());
 
 }  // namespace
 
-const MakerLayout* FindLayout(int32_t code) {
+const MakerLayout* FindLayout(MakerCode code) {
   for (const MakerLayout& layout : kLayouts)
-    if (Code(layout.code) == code) return &layout;
+    if (layout.code == code) return &layout;
   return nullptr;
 }
 

@@ -59,6 +59,6 @@ struct MakerLayout {
 };
 
 // The layout of `code`, or null when its notes are not decoded.
-const MakerLayout* FindLayout(int32_t code);
+const MakerLayout* FindLayout(MakerCode code);
 
 }  // namespace kelvane::maker

@@ -40,8 +40,6 @@ constexpr uint64_t kMaxPropertyList = 64 * 1024;
 // Canon SHORT arrays longer than this are shown by their offset.
 constexpr uint64_t kMaxCanonShortValues = 100;
 
-constexpr int32_t kCanon = Code(MakerCode::kCanon);
-constexpr int32_t kRicohCameraInfo = Code(MakerCode::kRicohCameraInfo);
 
 constexpr int kByte = kTypeByte, kAscii = kTypeAscii, kShort = kTypeShort, kLong = kTypeLong,
               kRational = kTypeRational, kSByte = kTypeSByte, kUndefined = kTypeUndefined,
@@ -119,20 +117,22 @@ struct Entry {
 
 class MakerNoteReader {
  public:
-  MakerNoteReader(Reader& f, bool intel, int64_t base, uint64_t position, int32_t maker_code,
+  MakerNoteReader(Reader& f, bool intel, int64_t base, uint64_t position, MakerCode maker_code,
                   TMakerResult& result, MakerNoteExtent note, NoteContext& context,
                   const maker::MakerLayout& layout, std::optional<NestedWalk> nested = {})
       : f_(f), intel_(intel), base_(base), position_(position), note_(note), code_(maker_code),
         layout_(layout),
-        key_base_(static_cast<uint32_t>(layout_.key == MakerCode::kNone ? maker_code
-                                                                         : Code(layout_.key))
-                  << 16),
+        key_base_(static_cast<uint32_t>(
+            MakerKey(layout_.key == MakerCode::kNone ? maker_code : layout_.key))),
         result_(result), context_(context), nested_(nested) {}
 
-  static const maker::MakerLayout& Layout(int32_t code) {
+  static const maker::MakerLayout& Layout(MakerCode code) {
     const maker::MakerLayout* layout = maker::FindLayout(code);
     return layout ? *layout : kPlainLayout;
   }
+
+  // The maker IFD the note links to, once Run read it.
+  LinkedMakerIfd Link() const { return link_; }
 
   void Run() {
     result_.Clear();
@@ -606,7 +606,7 @@ class MakerNoteReader {
     if (rule == Rule::kDecimalUnit) return std::to_string(First(e)) + tag->unit;
     if (auto text = Enumerated(tag, is_short ? maker::kShort : maker::kLong, First(e), name))
       return *text;
-    if (is_short && code_ == kCanon && e.count > kMaxCanonShortValues)
+    if (is_short && code_ == MakerCode::kCanon && e.count > kMaxCanonShortValues)
       return "Offset:" + std::to_string(Relative(e));
     if (e.count > kMaxArrayValues) return TooLong(e);
     if (e.count == 1) return std::to_string(First(e));
@@ -844,8 +844,7 @@ class MakerNoteReader {
       return e.count > kMaxArrayValues ? TooLong(e) : head;
     const int64_t link = Relative(e) + kRicohCameraInfoHeader;
     if (link > 0 && link <= UINT32_MAX) {
-      result_.LinkOffset = static_cast<uint32_t>(link);
-      result_.LinkSize = kRicohCameraInfo;
+      link_ = {static_cast<uint32_t>(link), MakerCode::kRicohCameraInfo};
     }
     return offset_text;
   }
@@ -875,7 +874,7 @@ class MakerNoteReader {
   const MakerNoteExtent note_;
   // What the note's value offsets count from (absolute).
   int64_t anchor_ = 0;
-  const int32_t code_;
+  const MakerCode code_;
   const maker::MakerLayout layout_;
   const uint32_t key_base_;
   TMakerResult& result_;
@@ -902,16 +901,18 @@ class MakerNoteReader {
   // Olympus' hardware type, Canon's image type or Nikon's data version,
   // as read so far from this note.
   std::string camera_type_;
+  // The maker IFD the note links to.
+  LinkedMakerIfd link_;
 };
 
 }  // namespace
 
-bool IsMakerNoteDecodable(int32_t maker_code) {
+bool IsMakerNoteDecodable(MakerCode maker_code) {
   const maker::MakerLayout* layout = maker::FindLayout(maker_code);
   return layout && layout->exif_note;
 }
 
-bool MakerNoteIntel(int32_t maker_code, bool file_intel, const std::string& note_text) {
+bool MakerNoteIntel(MakerCode maker_code, bool file_intel, const std::string& note_text) {
   const maker::MakerLayout* layout = maker::FindLayout(maker_code);
   if (!layout) return file_intel;
   switch (layout->order) {
@@ -926,7 +927,7 @@ bool MakerNoteIntel(int32_t maker_code, bool file_intel, const std::string& note
   return file_intel;
 }
 
-std::optional<EmbeddedTiffHeader> FindEmbeddedTiffHeader(Reader& f, int32_t maker_code,
+std::optional<EmbeddedTiffHeader> FindEmbeddedTiffHeader(Reader& f, MakerCode maker_code,
                                                          uint64_t ifd_position) {
   const maker::MakerLayout* layout = maker::FindLayout(maker_code);
   if (!layout || layout->order != maker::Order::kEmbeddedHeader) return std::nullopt;
@@ -938,14 +939,16 @@ std::optional<EmbeddedTiffHeader> FindEmbeddedTiffHeader(Reader& f, int32_t make
   return EmbeddedTiffHeader{ifd_position - 8, order == "II"};
 }
 
-void ReadMakerNote(Reader& f, bool intel, int64_t base, uint64_t position, int32_t maker_code,
-                   TMakerResult& result, MakerNoteExtent note, MakerGroups* groups) {
+LinkedMakerIfd ReadMakerNote(Reader& f, bool intel, int64_t base, uint64_t position,
+                             MakerCode maker_code, TMakerResult& result, MakerNoteExtent note,
+                             MakerGroups* groups) {
   NoteContext context;
   context.groups = groups;
   if (groups) groups->Reset();
-  MakerNoteReader(f, intel, base, position, maker_code, result, note, context,
-                  MakerNoteReader::Layout(maker_code))
-      .Run();
+  MakerNoteReader reader(f, intel, base, position, maker_code, result, note, context,
+                         MakerNoteReader::Layout(maker_code));
+  reader.Run();
+  return reader.Link();
 }
 
 void ReadMakerNoteAs(const maker::MakerLayout& layout, Reader& f, bool intel, int64_t base,
@@ -954,7 +957,7 @@ void ReadMakerNoteAs(const maker::MakerLayout& layout, Reader& f, bool intel, in
   NoteContext context;
   context.groups = groups;
   if (groups) groups->Reset();
-  MakerNoteReader(f, intel, base, position, Code(layout.code), result, note, context, layout)
+  MakerNoteReader(f, intel, base, position, layout.code, result, note, context, layout)
       .Run();
 }
 

@@ -39,15 +39,15 @@ std::string TagCaption(uint16_t tag) {
 
 // Minolta writes its PrintIM block in Motorola order, except the DiMAGE X
 // family, and so do the Ricoh Caplio bodies.
-bool PrintIMByteOrder(bool intel, int32_t maker_code, const std::string& locator_text) {
-  if (maker_code == 18) return locator_text == "DiMAGE X";
-  if (maker_code == 20) return false;
+bool PrintIMByteOrder(bool intel, MakerCode maker_code, const std::string& locator_text) {
+  if (maker_code == MakerCode::kMinolta) return locator_text == "DiMAGE X";
+  if (maker_code == MakerCode::kRicoh) return false;
   return intel;
 }
 
 }  // namespace
 
-void ReadPrintIM(Reader& f, bool intel, uint32_t base, int64_t position, int32_t maker_code,
+void ReadPrintIM(Reader& f, bool intel, uint32_t base, int64_t position, MakerCode maker_code,
                  const std::string& locator_text, TMakerResult& result) {
   result.Clear();
   const int64_t start = int64_t{base} + position;

@@ -134,8 +134,8 @@ struct TMakerResult {
   int64_t PrintIMOffset = 0;
   // An IFD inside a maker note, relative to the TIFF header.
   uint32_t InnerIFD = 0;
-  // A linked block: IPTC data among Photoshop resources, the resource section
-  // of a Photoshop document, or a second maker-note IFD and its maker code.
+  // A linked block: IPTC data among Photoshop resources, or the resource
+  // section of a Photoshop document.
   uint32_t LinkOffset = 0;
   uint32_t LinkSize = 0;
   // Absolute position of an embedded TIFF header found inside a container.

@@ -177,21 +177,20 @@ void NoteLong(TiffWalk& w, const IfdEntry& e, uint32_t& to) {
   if (IsLongLike(e)) to = FirstNumber(w.f, w.intel, e);
 }
 
-void ListIFD(TempData& temp, uint32_t limit, uint32_t offset, std::string name) {
+void ListIFD(TempData& temp, uint32_t limit, uint32_t offset, ListedIfdName name) {
   if (temp.SubIFDCount >= limit) return;
   temp.SubIFDOffset[temp.SubIFDCount] = offset;
-  temp.SubIFDName[temp.SubIFDCount] = std::move(name);
+  temp.SubIFDName[temp.SubIFDCount] = name;
   ++temp.SubIFDCount;
 }
 
-// A list of IFD offsets (LONG, SLONG or IFD), each listed under the
-// caption `name(i)`.
-template <typename Caption>
-void ListIFDs(TiffWalk& w, const IfdEntry& e, Caption caption) {
+// A list of IFD offsets (LONG, SLONG or IFD), each listed as `kind` with
+// its place in the list.
+void ListIFDs(TiffWalk& w, const IfdEntry& e, ListedIfd kind) {
   if (!IsLongLike(e)) return;
   const ValueNumbers offsets = ReadNumbers(w.f, w.intel, ValuePos(e), e.count, 4);
   for (size_t i = 0; i < offsets.size(); ++i)
-    ListIFD(w.temp, kListedByTagsLimit, offsets[i], caption(i));
+    ListIFD(w.temp, kListedByTagsLimit, offsets[i], {kind, static_cast<uint32_t>(i)});
 }
 
 }  // namespace
@@ -526,19 +525,19 @@ void FocalLength(TiffWalk& w, const IfdEntry& e) {
 }
 
 void SubIFDs(TiffWalk& w, const IfdEntry& e) {
-  ListIFDs(w, e, [](size_t i) { return "SubIFD(" + std::to_string(i) + ")"; });
+  ListIFDs(w, e, ListedIfd::kSubIfd);
 }
 
 void GlobalParameterIFD(TiffWalk& w, const IfdEntry& e) {
-  ListIFDs(w, e, [](size_t i) { return "GlobalParameterIFD(" + std::to_string(i) + ")"; });
+  ListIFDs(w, e, ListedIfd::kGlobalParameter);
 }
 
 void KodakSpecialEffectsIFD(TiffWalk& w, const IfdEntry& e) {
-  ListIFDs(w, e, [](size_t) { return std::string("KodakSpecialEffects IFD"); });
+  ListIFDs(w, e, ListedIfd::kKodakSpecialEffects);
 }
 
 void KodakBordersIFD(TiffWalk& w, const IfdEntry& e) {
-  ListIFDs(w, e, [](size_t) { return std::string("KodakBorders IFD"); });
+  ListIFDs(w, e, ListedIfd::kKodakBorders);
 }
 
 void KodakCameraInfoIFD(TiffWalk& w, const IfdEntry& e) {
@@ -571,7 +570,7 @@ void IccProfile(TiffWalk& w, const IfdEntry& e) {
 }
 
 void PrintImIFD(TiffWalk& w, const IfdEntry& e) {
-  if (e.type == kTypeUndefined) ListIFD(w.temp, kListedIFDCapacity, e.value_offset, "PrintIM IFD");
+  if (e.type == kTypeUndefined) ListIFD(w.temp, kListedIFDCapacity, e.value_offset, {ListedIfd::kPrintIm});
 }
 
 void EmbeddedJpeg(TiffWalk& w, const IfdEntry& e) {

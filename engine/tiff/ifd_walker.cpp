@@ -61,7 +61,35 @@ class IfdKind {
 
 }  // namespace
 
-void ReadIFD(Reader& f, bool intel, uint32_t base, uint64_t offset, int32_t& maker_code,
+namespace {
+
+// The listed IFDs' captions; a numbered one adds its place in the list.
+struct ListedIfdCaptionRow {
+  ListedIfd kind;
+  std::string_view caption;
+  bool numbered;
+};
+constexpr ListedIfdCaptionRow kListedIfdCaptions[] = {
+    {ListedIfd::kSubIfd, "SubIFD", true},
+    {ListedIfd::kGlobalParameter, "GlobalParameterIFD", true},
+    {ListedIfd::kKodakSpecialEffects, "KodakSpecialEffects IFD", false},
+    {ListedIfd::kKodakBorders, "KodakBorders IFD", false},
+    {ListedIfd::kPrintIm, "PrintIM IFD", false},
+};
+
+}  // namespace
+
+std::string ListedIfdCaption(ListedIfdName name) {
+  for (const ListedIfdCaptionRow& row : kListedIfdCaptions) {
+    if (row.kind != name.kind) continue;
+    std::string caption(row.caption);
+    if (row.numbered) caption += "(" + std::to_string(name.index) + ")";
+    return caption;
+  }
+  return {};
+}
+
+void ReadIFD(Reader& f, bool intel, uint32_t base, uint64_t offset, MakerCode& maker_code,
              TempData& temp, TSubIFDResult& result, const MakerIdentification* makers,
              IfdTable table) {
   result.InteropIFD = 0;

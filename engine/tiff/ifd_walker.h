@@ -15,6 +15,10 @@
 
 namespace kelvane {
 
+// Which maker-note layout a file's note has; its values are the maker-note
+// layer's (engine/makernote/maker_code.h). The walk only carries it.
+enum class MakerCode : int32_t;
+
 // What one walk found. Offsets are relative to the TIFF header (Base)
 // unless named absolute.
 struct TSubIFDResult {
@@ -47,6 +51,26 @@ struct TSubIFDResult {
 
 inline constexpr int kListedIFDCapacity = 26;
 
+// The IFDs a directory lists by a tag of its own: IFD0's SubIFDs and
+// GlobalParameterIFDs, Kodak's special-effects and borders IFDs, the
+// PrintIM block. Steps test the kind; the caption is only shown.
+enum class ListedIfd : uint8_t {
+  kSubIfd,
+  kGlobalParameter,
+  kKodakSpecialEffects,
+  kKodakBorders,
+  kPrintIm,
+};
+
+// One listed IFD's kind and its place in its tag's list.
+struct ListedIfdName {
+  ListedIfd kind = ListedIfd::kSubIfd;
+  uint32_t index = 0;
+};
+
+// The caption a listed IFD is shown under: "SubIFD(2)", "PrintIM IFD".
+std::string ListedIfdCaption(ListedIfdName name);
+
 // Side results of the walks of one run; fields not cleared by a walk keep
 // what earlier walks found.
 struct TempData {
@@ -62,7 +86,7 @@ struct TempData {
   uint32_t PreviewLength = 0;
   uint32_t SubIFDCount = 0;
   std::array<uint32_t, kListedIFDCapacity> SubIFDOffset{};
-  std::array<std::string, kListedIFDCapacity> SubIFDName;
+  std::array<ListedIfdName, kListedIFDCapacity> SubIFDName{};
   uint64_t PhotoshopPos = 0;  // absolute
   uint32_t PhotoshopCount = 0;
   uint64_t IPTCPos = 0;  // absolute
@@ -83,16 +107,16 @@ struct TempData {
 class MakerIdentification {
  public:
   // Make (0x10F), read with NULs dropped and trailing blanks trimmed.
-  virtual void FromMake(const std::string& make, int32_t& maker_code) const = 0;
+  virtual void FromMake(const std::string& make, MakerCode& maker_code) const = 0;
   // Model (0x110), read the same way; may set the walk's locator text.
-  virtual void FromModel(const std::string& model, int32_t& maker_code,
+  virtual void FromModel(const std::string& model, MakerCode& maker_code,
                          TSubIFDResult& result) const = 0;
   // MakerNote (0x927C): the file stands at the block's first byte; `offset`
   // is its offset from the TIFF header at `base` and `count` its bytes.
   // Confirms or changes the maker code, sets result.MakerNoteIFD and
   // result.MakerNoteText, and returns the MakerNote row's value text.
   virtual std::string Locate(Reader& f, bool intel, uint32_t base, uint32_t offset,
-                             uint32_t count, int32_t& maker_code,
+                             uint32_t count, MakerCode& maker_code,
                              TSubIFDResult& result) const = 0;
 
  protected:
@@ -106,7 +130,7 @@ struct TiffWalk {
   bool intel;
   uint32_t base;
   const MakerIdentification* makers;  // null: makers are not identified
-  int32_t& maker_code;
+  MakerCode& maker_code;
   TempData& temp;
   TSubIFDResult& result;
   bool old_jpeg = false;  // Compression 6 met: the strip is the thumbnail
@@ -125,7 +149,7 @@ inline constexpr int32_t kIFDRowLimit = 100;
 // When it could not be read, Count is -1. An entry table that runs past the
 // end of the file throws ReadError; a value that cannot be decoded leaves
 // its row's value empty.
-void ReadIFD(Reader& f, bool intel, uint32_t base, uint64_t offset, int32_t& maker_code,
+void ReadIFD(Reader& f, bool intel, uint32_t base, uint64_t offset, MakerCode& maker_code,
              TempData& temp, TSubIFDResult& result,
              const MakerIdentification* makers = nullptr, IfdTable table = IfdTable::kTiff);
 

@@ -18,8 +18,8 @@ using fixtures::Ifd;
 using maker_test::Decode;
 using maker_test::Row;
 
-constexpr int32_t kCanon = 8;
-constexpr int32_t kSerialKey = (kCanon << 16) + 0x000C;
+constexpr MakerCode kCanon = MakerCode::kCanon;
+constexpr int32_t kSerialKey = MakerKey(kCanon, 0x000C);
 
 struct SerialCase {
   const char* body;

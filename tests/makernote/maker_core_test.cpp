@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/makernote/maker_code.h"
 #include "engine/makernote/lens_table.h"
 #include "engine/makernote/maker_groups.h"
 #include "engine/makernote/maker_note_reader.h"

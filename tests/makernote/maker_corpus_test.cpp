@@ -9,7 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/makernote/maker_code.h"
 #include "engine/makernote/maker_dispatch.h"
+#include "tests/makernote/maker_fixtures.h"
 #include "engine/makernote/makernote.h"
 #include "engine/reader/primitives.h"
 #include "tests/support/corpus.h"
@@ -91,9 +93,10 @@ std::string Text(Reader& f, const Tiff& t, const EntryRef& e) {
 }
 
 struct Decoded {
-  int32_t code = 0;
+  MakerCode code{};
   std::string makernote_value;
   TMakerResult rows;
+  LinkedMakerIfd link;
 };
 
 // What the IFD walker's maker-code tests and the loader's maker-note step
@@ -118,9 +121,10 @@ std::optional<Decoded> DecodeCorpusNote(const std::string& bytes) {
       LocateMakerNote(f, tiff->intel, tiff->base, note.offset, note.count, d.code, sub);
   if (sub.MakerNoteIFD != 0 && IsMakerNoteDecodable(d.code)) {
     bool intel = tiff->intel;
-    if (d.code == 12) intel = true;
-    if (d.code == 33 && sub.MakerNoteText == "MM") intel = false;
-    ReadMakerNote(f, intel, tiff->base, uint64_t{tiff->base} + sub.MakerNoteIFD, d.code, d.rows);
+    if (d.code == MakerCode::kFujifilm) intel = true;
+    if (d.code == MakerCode::kSigma && sub.MakerNoteText == "MM") intel = false;
+    d.link =
+        ReadMakerNote(f, intel, tiff->base, uint64_t{tiff->base} + sub.MakerNoteIFD, d.code, d.rows);
   }
   return d;
 }
@@ -143,7 +147,7 @@ const TIFDItem* Row(const TMakerResult& r, int32_t key) {
 
 struct CorpusCase {
   const char* file;
-  int32_t code;
+  MakerCode code;
   std::vector<std::pair<int32_t, std::string>> values;  // row key, value
 };
 
@@ -152,32 +156,32 @@ TEST(MakerNoteCorpus, RealNotesDecode) {
   if (testing::CorpusFolder().empty()) GTEST_SKIP() << testing::kNoCorpus;
   const bool print = std::getenv("KELVANE_PRINT_MAKERNOTES") != nullptr;
   const CorpusCase cases[] = {
-      {"Canon.jpg", 8, {{0x800AE, "5200K"}, {0x800B4, "標準"}, {0x80009, "Phil Harvey"}}},
+      {"Canon.jpg", MakerCode::kCanon, {{0x800AE, "5200K"}, {0x800B4, "標準"}, {0x80009, "Phil Harvey"}}},
       // The 350D writes its serial number as ten decimal digits.
-      {"CanonRaw.cr2", 8, {{0x8000C, "0123456789"}, {0x80007, "Firmware 1.0.2"},
+      {"CanonRaw.cr2", MakerCode::kCanon, {{0x8000C, "0123456789"}, {0x80007, "Firmware 1.0.2"},
                             {0x80006, "Canon EOS 350D DIGITAL"}}},
-      {"Nikon.jpg", 6, {{0x60004, "FINE"}, {0x60001, "0.1.0.0"}}},
-      {"NikonD70.jpg", 27, {{0x60001, "0210"}, {0x60002, "200"}, {0x60089, "連続撮影"},
+      {"Nikon.jpg", MakerCode::kNikon, {{0x60004, "FINE"}, {0x60001, "0.1.0.0"}}},
+      {"NikonD70.jpg", MakerCode::kNikonEmbedded, {{0x60001, "0210"}, {0x60002, "200"}, {0x60089, "連続撮影"},
                             {0x600A9, "カスタマイズ"}, {0x600AB, "オフ"}}},
-      {"Nikon.nef", 27, {{0x60004, "RAW"}, {0x60089, "１コマ撮影"}}},
-      {"Olympus.jpg", 1, {{0, "通常撮影"}, {0x10202, "オフ"}, {0x10207, "SR951"}}},
-      {"OlympusE1.jpg", 1, {{0, "連写モード"}, {0x11029, "NORMAL"}}},
-      {"FujiFilm.jpg", 12, {{0xC0000, "0130"}, {0xC1001, "NORMAL"}, {0xC1002, "オート"},
+      {"Nikon.nef", MakerCode::kNikonEmbedded, {{0x60004, "RAW"}, {0x60089, "１コマ撮影"}}},
+      {"Olympus.jpg", MakerCode::kOlympus, {{0, "通常撮影"}, {0x10202, "オフ"}, {0x10207, "SR951"}}},
+      {"OlympusE1.jpg", MakerCode::kOlympus, {{0, "連写モード"}, {0x11029, "NORMAL"}}},
+      {"FujiFilm.jpg", MakerCode::kFujifilm, {{0xC0000, "0130"}, {0xC1001, "NORMAL"}, {0xC1002, "オート"},
                             {0xC1010, "赤目軽減"}, {0xC1020, "オフ"}, {0xC1030, "オフ"}}},
-      {"FujiFilm.raf", 12, {{0xC1010, "発光禁止"}, {0xC1031, "マニュアル"}}},
-      {"FujiX100T.jpg", 12, {{0xC0010, "FFDT22794526     593332303134151113535030217060"},
+      {"FujiFilm.raf", MakerCode::kFujifilm, {{0xC1010, "発光禁止"}, {0xC1031, "マニュアル"}}},
+      {"FujiX100T.jpg", MakerCode::kFujifilm, {{0xC0010, "FFDT22794526     593332303134151113535030217060"},
                              {0xC1401, "F0/スタンダード (PROVIA)"}, {0xC1050, "メカニカル"},
                              {0xC1045, "オン"}, {0xC1436, "撮影した画像"}}},
-      {"Sony.jpg", 17, {}},
+      {"Sony.jpg", MakerCode::kSony, {}},
       // A K10D's "AOC\0" note.
-      {"Pentax.jpg", 70, {{0x460008, "ファイン"}, {0x460019, "オート"}, {0x460037, "sRGB"},
+      {"Pentax.jpg", MakerCode::kPentaxAoc, {{0x460008, "ファイン"}, {0x460019, "オート"}, {0x460037, "sRGB"},
                           {0x46005D, "1648"}, {0x460006, "2008:03:02"}}},
-      {"Casio.jpg", 7, {{0x70004, "発光禁止"}, {0x70005, "標準"}, {0x70006, "2500(mm)"},
+      {"Casio.jpg", MakerCode::kCasio, {{0x70004, "発光禁止"}, {0x70005, "標準"}, {0x70006, "2500(mm)"},
                         {0x7000A, "x1.0"}, {0x70014, "標準"}}},
-      {"Sanyo.jpg", 3, {{0x30202, "通常"}, {0x30225, "赤目軽減"}}},
-      {"Ricoh.jpg", 20, {{0x140002, "Rev0104"}}},
-      {"Panasonic.jpg", 25, {{0x190001, "ファイン"}, {0x19001F, "プログラムAE"}}},
-      {"Sigma.jpg", 33, {{0x210003, "SINGLE"}, {0x21000A, "24 to 70"}, {0x210018, "SIGMA PhotoPro 2.0.0.1586"}}},
+      {"Sanyo.jpg", MakerCode::kSanyo, {{0x30202, "通常"}, {0x30225, "赤目軽減"}}},
+      {"Ricoh.jpg", MakerCode::kRicoh, {{0x140002, "Rev0104"}}},
+      {"Panasonic.jpg", MakerCode::kPanasonic, {{0x190001, "ファイン"}, {0x19001F, "プログラムAE"}}},
+      {"Sigma.jpg", MakerCode::kSigma, {{0x210003, "SINGLE"}, {0x21000A, "24 to 70"}, {0x210018, "SIGMA PhotoPro 2.0.0.1586"}}},
   };
   for (const auto& c : cases) {
     auto bytes = CorpusFile(c.file);
@@ -204,13 +208,14 @@ TEST(MakerNoteCorpus, RicohCameraInfoLink) {
   if (!bytes) GTEST_SKIP() << "no corpus, or no Ricoh.jpg in it";
   auto d = DecodeCorpusNote(*bytes);
   ASSERT_TRUE(d);
-  EXPECT_EQ(d->rows.LinkSize, 21u);
-  ASSERT_NE(d->rows.LinkOffset, 0u);
+  EXPECT_EQ(d->link.code, MakerCode::kRicohCameraInfo);
+  ASSERT_NE(d->link.offset, 0u);
   MemoryReader f(*bytes);
   auto tiff = FindTiff(f);
   ASSERT_TRUE(tiff);
   TMakerResult info;
-  ReadMakerNote(f, tiff->intel, tiff->base, uint64_t{tiff->base} + d->rows.LinkOffset, 21, info);
+  ReadMakerNote(f, tiff->intel, tiff->base, uint64_t{tiff->base} + d->link.offset, d->link.code,
+                info);
   EXPECT_GT(info.Count, 0);
   for (int32_t i = 0; i < info.Count; ++i)
     EXPECT_EQ(info.Items[static_cast<size_t>(i)].Tag >> 16, 21);

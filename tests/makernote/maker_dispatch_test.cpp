@@ -1,3 +1,4 @@
+#include "engine/makernote/maker_code.h"
 #include "engine/makernote/maker_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,22 @@ using fixtures::LE32;
 TEST(MakerCodeFromMake, FirstMatchingTestWins) {
   struct Case {
     const char* make;
-    int32_t before;
-    int32_t want;
+    MakerCode before;
+    MakerCode want;
   } cases[] = {
-      {"RICOH", 0, 4},
-      {"CASIO COMPUTER CO.,LTD.", 0, 7},
-      {"Canon", 0, 8},
-      {"TOSHIBA", 0, 10},
-      {"Eastman Kodak Company", 0, 11},
-      {"CASIO Canon", 0, 7},   // CASIO is tested before Canon
-      {"RICOH CASIO", 0, 4},
-      {"canon", 0, 0},         // the tests are case-sensitive
-      {"NIKON", 0, 0},         // other makes leave the code alone
-      {"OLYMPUS OPTICAL", 13, 13},
+      {"RICOH", MakerCode::kNone, MakerCode::kRicohGeneral},
+      {"CASIO COMPUTER CO.,LTD.", MakerCode::kNone, MakerCode::kCasio},
+      {"Canon", MakerCode::kNone, MakerCode::kCanon},
+      {"TOSHIBA", MakerCode::kNone, MakerCode::kToshibaHex},
+      {"Eastman Kodak Company", MakerCode::kNone, MakerCode::kKodak},
+      {"CASIO Canon", MakerCode::kNone, MakerCode::kCasio},   // CASIO is tested before Canon
+      {"RICOH CASIO", MakerCode::kNone, MakerCode::kRicohGeneral},
+      {"canon", MakerCode::kNone, MakerCode::kNone},         // the tests are case-sensitive
+      {"NIKON", MakerCode::kNone, MakerCode::kNone},         // other makes leave the code alone
+      {"OLYMPUS OPTICAL", MakerCode::kKodakEos, MakerCode::kKodakEos},
   };
   for (const auto& c : cases) {
-    int32_t code = c.before;
+    MakerCode code = c.before;
     MakerCodeFromMake(c.make, code);
     EXPECT_EQ(code, c.want) << c.make;
   }
@@ -39,49 +40,49 @@ TEST(MakerCodeFromMake, FirstMatchingTestWins) {
 TEST(MakerCodeFromModel, TestsRunInOrderAndLaterMatchesOverride) {
   struct Case {
     const char* model;
-    int32_t before;
-    int32_t want;
+    MakerCode before;
+    MakerCode want;
     const char* text;  // the locator's text slot afterwards
   } cases[] = {
-      {"E990", 0, 6, ""},
-      {"E5700", 0, 6, ""},
-      {"NIKON D1X", 0, 6, ""},
-      {"NIKON D70s", 0, 6, ""},
-      {"Mod NIKON D1", 0, 6, ""},
-      {"NIKON D100", 0, 27, ""},          // a Nikon prefix, then "NIKON D100"
-      {"COOLPIX E990", 0, 0, ""},         // prefixes are tested at the start only
-      {"E990 DiMAGE A", 0, 6, ""},        // a Nikon model skips the DiMAGE tests
-      {"Dimage EX 1500", 0, 11, ""},
-      {"DiMAGE X20", 0, 18, "DiMAGE X"},
-      {"DiMAGE F100", 0, 18, "DiMAGE X"},
-      {"DiMAGE A1", 0, 18, ""},
-      {"DiMAGE 7Hi", 0, 18, ""},
-      {"ALPHA-7 DIGITAL", 0, 18, ""},
-      {"Dimage 2330 Zoom", 0, 18, ""},
-      {"Canon EOS D60", 8, 8, ""},
-      {"Canon EOS D30", 8, 8, ""},
-      {"EOS D60", 8, 13, ""},             // "EOS D" without the "Canon EOS D60" prefix
-      {"Kodak EOS DCS 3", 8, 13, ""},
-      {"EOS D2000", 8, 13, ""},
+      {"E990", MakerCode::kNone, MakerCode::kNikon, ""},
+      {"E5700", MakerCode::kNone, MakerCode::kNikon, ""},
+      {"NIKON D1X", MakerCode::kNone, MakerCode::kNikon, ""},
+      {"NIKON D70s", MakerCode::kNone, MakerCode::kNikon, ""},
+      {"Mod NIKON D1", MakerCode::kNone, MakerCode::kNikon, ""},
+      {"NIKON D100", MakerCode::kNone, MakerCode::kNikonEmbedded, ""},          // a Nikon prefix, then "NIKON D100"
+      {"COOLPIX E990", MakerCode::kNone, MakerCode::kNone, ""},         // prefixes are tested at the start only
+      {"E990 DiMAGE A", MakerCode::kNone, MakerCode::kNikon, ""},        // a Nikon model skips the DiMAGE tests
+      {"Dimage EX 1500", MakerCode::kNone, MakerCode::kKodak, ""},
+      {"DiMAGE X20", MakerCode::kNone, MakerCode::kMinolta, "DiMAGE X"},
+      {"DiMAGE F100", MakerCode::kNone, MakerCode::kMinolta, "DiMAGE X"},
+      {"DiMAGE A1", MakerCode::kNone, MakerCode::kMinolta, ""},
+      {"DiMAGE 7Hi", MakerCode::kNone, MakerCode::kMinolta, ""},
+      {"ALPHA-7 DIGITAL", MakerCode::kNone, MakerCode::kMinolta, ""},
+      {"Dimage 2330 Zoom", MakerCode::kNone, MakerCode::kMinolta, ""},
+      {"Canon EOS D60", MakerCode::kCanon, MakerCode::kCanon, ""},
+      {"Canon EOS D30", MakerCode::kCanon, MakerCode::kCanon, ""},
+      {"EOS D60", MakerCode::kCanon, MakerCode::kKodakEos, ""},             // "EOS D" without the "Canon EOS D60" prefix
+      {"Kodak EOS DCS 3", MakerCode::kCanon, MakerCode::kKodakEos, ""},
+      {"EOS D2000", MakerCode::kCanon, MakerCode::kKodakEos, ""},
       // Canon-made bodies named "EOS DIGITAL" keep Canon's code.
-      {"Canon EOS DIGITAL REBEL", 8, 8, ""},
-      {"Canon EOS DIGITAL REBEL XT", 8, 8, ""},
-      {"KODAK DC4800 ZOOM", 11, 15, ""},
-      {"FinePix DS-230HD", 0, 14, ""},
-      {"PENTAX Optio 330", 0, 19, ""},
-      {"PENTAX Optio 430", 0, 19, ""},
-      {"SP-1500", 0, 16, ""},
-      {"Caplio RR30", 4, 20, ""},
-      {"RDC-7S", 4, 26, ""},
-      {"RDC-i500", 4, 20, ""},
-      {"PDR-3310", 0, 24, ""},
-      {"PDR-3300", 0, 24, ""},
-      {"PDRM81", 10, 29, ""},
-      {"PDR-M25", 10, 30, ""},
-      {"Some Camera", 8, 8, ""},          // no match keeps the code
+      {"Canon EOS DIGITAL REBEL", MakerCode::kCanon, MakerCode::kCanon, ""},
+      {"Canon EOS DIGITAL REBEL XT", MakerCode::kCanon, MakerCode::kCanon, ""},
+      {"KODAK DC4800 ZOOM", MakerCode::kKodak, MakerCode::kKodakDc4800, ""},
+      {"FinePix DS-230HD", MakerCode::kNone, MakerCode::kFujifilm230, ""},
+      {"PENTAX Optio 330", MakerCode::kNone, MakerCode::kPentax, ""},
+      {"PENTAX Optio 430", MakerCode::kNone, MakerCode::kPentax, ""},
+      {"SP-1500", MakerCode::kNone, MakerCode::kFdi, ""},
+      {"Caplio RR30", MakerCode::kRicohGeneral, MakerCode::kRicoh, ""},
+      {"RDC-7S", MakerCode::kRicohGeneral, MakerCode::kRicohRdc, ""},
+      {"RDC-i500", MakerCode::kRicohGeneral, MakerCode::kRicoh, ""},
+      {"PDR-3310", MakerCode::kNone, MakerCode::kKyocera, ""},
+      {"PDR-3300", MakerCode::kNone, MakerCode::kKyocera, ""},
+      {"PDRM81", MakerCode::kToshibaHex, MakerCode::kToshiba, ""},
+      {"PDR-M25", MakerCode::kToshibaHex, MakerCode::kToshibaM25, ""},
+      {"Some Camera", MakerCode::kCanon, MakerCode::kCanon, ""},          // no match keeps the code
   };
   for (const auto& c : cases) {
-    int32_t code = c.before;
+    MakerCode code = c.before;
     TSubIFDResult r;
     MakerCodeFromModel(c.model, code, r);
     EXPECT_EQ(code, c.want) << c.model;
@@ -95,11 +96,11 @@ constexpr uint32_t kOffset = 100;
 
 struct LocateCase {
   const char* what;
-  int32_t before;
+  MakerCode before;
   std::string note;
   uint32_t count;  // 0: the note's length
   bool intel;
-  int32_t code;
+  MakerCode code;
   uint32_t ifd;
   std::string value;
   std::string text;
@@ -109,7 +110,7 @@ void Check(const LocateCase& c) {
   std::string file = std::string(kBase + kOffset, 'x') + c.note + std::string(64, '\0');
   MemoryReader f(file);
   f.Seek(3);  // the walker does not position the file: the tests seek themselves
-  int32_t code = c.before;
+  MakerCode code = c.before;
   TSubIFDResult r;
   uint32_t count = c.count ? c.count : static_cast<uint32_t>(c.note.size());
   std::string value = LocateMakerNote(f, c.intel, kBase, kOffset, count, code, r);
@@ -129,67 +130,67 @@ TEST(LocateMakerNote, SignatureScan) {
   const std::string nikon_d100 = std::string("Nikon\0", 6) + Bytes({2, 0, 0, 0}) + "II";
   const std::string nikon_old = std::string("Nikon\0", 6) + Bytes({1, 0, 0, 0});
   const LocateCase cases[] = {
-      {"Nikon 0x1002", 0, Padded(nikon_new), 0, true, 27, 118, BlockText("Nikon D100", 40, 118), ""},
-      {"Nikon 2", 0, Padded(nikon_d100), 0, true, 27, 118, BlockText("Nikon D100", 40, 118), ""},
+      {"Nikon 0x1002", MakerCode::kNone, Padded(nikon_new), 0, true, MakerCode::kNikonEmbedded, 118, BlockText("Nikon D100", 40, 118), ""},
+      {"Nikon 2", MakerCode::kNone, Padded(nikon_d100), 0, true, MakerCode::kNikonEmbedded, 118, BlockText("Nikon D100", 40, 118), ""},
       // The version word is read in Intel order whatever the file's order.
-      {"Nikon 0x1002 in a Motorola file", 0, Padded(nikon_new), 0, false, 27, 118,
+      {"Nikon 0x1002 in a Motorola file", MakerCode::kNone, Padded(nikon_new), 0, false, MakerCode::kNikonEmbedded, 118,
        BlockText("Nikon D100", 40, 118), ""},
-      {"Nikon COOLPIX", 0, Padded(nikon_old), 0, true, 5, 108,
+      {"Nikon COOLPIX", MakerCode::kNone, Padded(nikon_old), 0, true, MakerCode::kNikonCoolpix, 108,
        BlockText("Nikon COOLPIX", 40, 108), ""},
-      {"Olympus", 0, Padded("OLYMP\0\x01\0"), 0, true, 1, 108, BlockText("Olympus", 40, 112), ""},
-      {"Agfa", 0, Padded("AGFA \0\x01\0"), 0, true, 1, 108, BlockText("AGFA", 40, 112), ""},
+      {"Olympus", MakerCode::kNone, Padded("OLYMP\0\x01\0"), 0, true, MakerCode::kOlympus, 108, BlockText("Olympus", 40, 112), ""},
+      {"Agfa", MakerCode::kNone, Padded("AGFA \0\x01\0"), 0, true, MakerCode::kOlympus, 108, BlockText("AGFA", 40, 112), ""},
       // Newer Olympus and OM System notes name their own byte order.
-      {"Olympus, own order", 0, Padded(std::string("OLYMPUS\0II\x03\0", 12)), 0, false, 36, 112,
+      {"Olympus, own order", MakerCode::kNone, Padded(std::string("OLYMPUS\0II\x03\0", 12)), 0, false, MakerCode::kOlympusNew, 112,
        BlockText("OLYMPUS", 40, 112), "II"},
-      {"Olympus, own order MM", 0, Padded(std::string("OLYMPUS\0MM\0\x03", 12)), 0, true, 36, 112,
+      {"Olympus, own order MM", MakerCode::kNone, Padded(std::string("OLYMPUS\0MM\0\x03", 12)), 0, true, MakerCode::kOlympusNew, 112,
        BlockText("OLYMPUS", 40, 112), "MM"},
-      {"OM System", 0, Padded(std::string("OM SYSTEM\0\0\0II\x04\0", 16)), 0, true, 36, 116,
+      {"OM System", MakerCode::kNone, Padded(std::string("OM SYSTEM\0\0\0II\x04\0", 16)), 0, true, MakerCode::kOlympusNew, 116,
        BlockText("OM SYSTEM", 40, 116), "II"},
-      {"Olympus, no order mark", 0, Padded(std::string("OLYMPUS\0XX\x03\0", 12)), 0, true, 1, 108,
+      {"Olympus, no order mark", MakerCode::kNone, Padded(std::string("OLYMPUS\0XX\x03\0", 12)), 0, true, MakerCode::kOlympus, 108,
        BlockText("Olympus", 40, 112), ""},
-      {"OM System, no order mark", 0, Padded(std::string("OM SYSTEM\0\0\0", 12)), 0, true, 0, 108,
+      {"OM System, no order mark", MakerCode::kNone, Padded(std::string("OM SYSTEM\0\0\0", 12)), 0, true, MakerCode::kNone, 108,
        BlockText("Unknown", 40, 112), ""},
-      {"Epson", 0, Padded("EPSON"), 0, true, 2, 108, BlockText("EPSON", 40, 112), ""},
-      {"Sanyo", 0, Padded("SANYO"), 0, true, 3, 108, BlockText("SANYO", 40, 112), ""},
-      {"Sony", 0, Padded("SONY DSC "), 0, true, 17, 112, BlockText("SONY", 40, 112), ""},
-      {"Fujifilm", 0, Padded("FUJIFILM" + LE32(12)), 0, false, 12, 112,
+      {"Epson", MakerCode::kNone, Padded("EPSON"), 0, true, MakerCode::kEpson, 108, BlockText("EPSON", 40, 112), ""},
+      {"Sanyo", MakerCode::kNone, Padded("SANYO"), 0, true, MakerCode::kSanyo, 108, BlockText("SANYO", 40, 112), ""},
+      {"Sony", MakerCode::kNone, Padded("SONY DSC "), 0, true, MakerCode::kSony, 112, BlockText("SONY", 40, 112), ""},
+      {"Fujifilm", MakerCode::kNone, Padded("FUJIFILM" + LE32(12)), 0, false, MakerCode::kFujifilm, 112,
        BlockText("FUJIFILM", 40, 108), ""},
-      {"Fujifilm offset 29", 0, Padded("FUJIFILM" + LE32(29)), 0, true, 12, 129,
+      {"Fujifilm offset 29", MakerCode::kNone, Padded("FUJIFILM" + LE32(29)), 0, true, MakerCode::kFujifilm, 129,
        BlockText("FUJIFILM", 40, 108), ""},
-      {"Fujifilm offset 30 is not trusted", 0, Padded("FUJIFILM" + LE32(30)), 0, true, 0, 108,
+      {"Fujifilm offset 30 is not trusted", MakerCode::kNone, Padded("FUJIFILM" + LE32(30)), 0, true, MakerCode::kNone, 108,
        BlockText("Unknown", 40, 112), ""},
-      {"Fujifilm huge offset (unsigned)", 0, Padded("FUJIFILM" + LE32(0xFFFFFFF0)), 0, true, 0,
+      {"Fujifilm huge offset (unsigned)", MakerCode::kNone, Padded("FUJIFILM" + LE32(0xFFFFFFF0)), 0, true, MakerCode::kNone,
        108, BlockText("Unknown", 40, 112), ""},
-      {"Kodak KDK", 0, Padded("KDK001"), 0, true, 13, 117, BlockText("KDK", 40, 117), ""},
-      {"Kyocera", 0, Padded("KYOCERA"), 0, true, 24, 122, BlockText("KYOCERA", 40, 122), ""},
-      {"Panasonic", 0, Padded("Panasonic"), 0, true, 25, 112, BlockText("Panasonic", 40, 112), ""},
-      {"Leica", 0, Padded("LEICA"), 0, true, 25, 108, BlockText("LEICA", 40, 108), ""},
-      {"Konica", 0, Padded("KONICA MINOLTA"), 0, true, 9, 122, BlockText("KONICA", 40, 122), ""},
-      {"Sigma, Intel note", 0, Padded(std::string("SIGMA\0", 6) + BE32(256)), 0, false, 33, 110,
+      {"Kodak KDK", MakerCode::kNone, Padded("KDK001"), 0, true, MakerCode::kKodakEos, 117, BlockText("KDK", 40, 117), ""},
+      {"Kyocera", MakerCode::kNone, Padded("KYOCERA"), 0, true, MakerCode::kKyocera, 122, BlockText("KYOCERA", 40, 122), ""},
+      {"Panasonic", MakerCode::kNone, Padded("Panasonic"), 0, true, MakerCode::kPanasonic, 112, BlockText("Panasonic", 40, 112), ""},
+      {"Leica", MakerCode::kNone, Padded("LEICA"), 0, true, MakerCode::kPanasonic, 108, BlockText("LEICA", 40, 108), ""},
+      {"Konica", MakerCode::kNone, Padded("KONICA MINOLTA"), 0, true, MakerCode::kKonica, 122, BlockText("KONICA", 40, 122), ""},
+      {"Sigma, Intel note", MakerCode::kNone, Padded(std::string("SIGMA\0", 6) + BE32(256)), 0, false, MakerCode::kSigma, 110,
        BlockText("SIGMA", 40, 110), ""},
-      {"Sigma, Motorola note", 0, Padded(std::string("SIGMA\0", 6) + BE32(1)), 0, true, 33, 110,
+      {"Sigma, Motorola note", MakerCode::kNone, Padded(std::string("SIGMA\0", 6) + BE32(1)), 0, true, MakerCode::kSigma, 110,
        BlockText("SIGMA", 40, 110), "MM"},
-      {"Sigma, other order word", 0, Padded(std::string("SIGMA\0", 6) + BE32(7)), 0, true, 0, 108,
+      {"Sigma, other order word", MakerCode::kNone, Padded(std::string("SIGMA\0", 6) + BE32(7)), 0, true, MakerCode::kNone, 108,
        BlockText("Unknown", 40, 112), ""},
-      {"KDDI", 0, Padded("KDDI\0\0\0\0"), 0, true, 35, 108, BlockText("KDDI", 40, 108), ""},
+      {"KDDI", MakerCode::kNone, Padded("KDDI\0\0\0\0"), 0, true, MakerCode::kKddi, 108, BlockText("KDDI", 40, 108), ""},
       // Pentax's two forms: "AOC\0" (a byte order, or blanks for the file's)
       // and "PENTAX \0" (always its own byte order).
-      {"Pentax AOC, Intel", 0, Padded(std::string("AOC\0II", 6)), 0, false, 70, 106,
+      {"Pentax AOC, Intel", MakerCode::kNone, Padded(std::string("AOC\0II", 6)), 0, false, MakerCode::kPentaxAoc, 106,
        BlockText("PENTAX", 40, 106), "II"},
-      {"Pentax AOC, Motorola", 0, Padded(std::string("AOC\0MM", 6)), 0, true, 70, 106,
+      {"Pentax AOC, Motorola", MakerCode::kNone, Padded(std::string("AOC\0MM", 6)), 0, true, MakerCode::kPentaxAoc, 106,
        BlockText("PENTAX", 40, 106), "MM"},
-      {"Pentax AOC, file's order", 0, Padded(std::string("AOC\0  ", 6)), 0, true, 70, 106,
+      {"Pentax AOC, file's order", MakerCode::kNone, Padded(std::string("AOC\0  ", 6)), 0, true, MakerCode::kPentaxAoc, 106,
        BlockText("PENTAX", 40, 106), ""},
-      {"Pentax", 0, Padded(std::string("PENTAX \0MM", 10)), 0, true, 71, 110,
+      {"Pentax", MakerCode::kNone, Padded(std::string("PENTAX \0MM", 10)), 0, true, MakerCode::kPentaxNew, 110,
        BlockText("PENTAX", 40, 110), "MM"},
-      {"Pentax without a byte order", 0, Padded(std::string("PENTAX \0XX", 10)), 0, true, 0, 108,
+      {"Pentax without a byte order", MakerCode::kNone, Padded(std::string("PENTAX \0XX", 10)), 0, true, MakerCode::kNone, 108,
        BlockText("Unknown", 40, 112), ""},
-      {"Pentax cut short", 0, std::string("PENTAX \0M", 9), 0, true, 0, 108,
+      {"Pentax cut short", MakerCode::kNone, std::string("PENTAX \0M", 9), 0, true, MakerCode::kNone, 108,
        BlockText("Unknown", 9, 112), ""},
-      {"unknown signature", 0, Padded("ABCDE"), 0, true, 0, 108, BlockText("Unknown", 40, 112), ""},
-      {"too short for a signature", 0, "OLY", 0, true, 0, 108, BlockText("Unknown", 3, 112), ""},
+      {"unknown signature", MakerCode::kNone, Padded("ABCDE"), 0, true, MakerCode::kNone, 108, BlockText("Unknown", 40, 112), ""},
+      {"too short for a signature", MakerCode::kNone, "OLY", 0, true, MakerCode::kNone, 108, BlockText("Unknown", 3, 112), ""},
       // A provisional code that is not 0 survives an unmatched scan.
-      {"EOS D body, no signature", 13, Padded("ABCDE"), 0, true, 13, 108, "", ""},
+      {"EOS D body, no signature", MakerCode::kKodakEos, Padded("ABCDE"), 0, true, MakerCode::kKodakEos, 108, "", ""},
   };
   for (const auto& c : cases) Check(c);
 }
@@ -197,49 +198,49 @@ TEST(LocateMakerNote, SignatureScan) {
 TEST(LocateMakerNote, ProvisionalCodes) {
   const std::string nikon_new = std::string("Nikon\0", 6) + Bytes({2, 0x10, 0, 0});
   const LocateCase cases[] = {
-      {"Nikon plain IFD", 6, Padded("\x00\x05"), 0, true, 6, 100, BlockText("Nikon D1", 40, 100), ""},
-      {"Nikon plain, embedded header", 6, Padded(nikon_new), 0, true, 27, 118,
+      {"Nikon plain IFD", MakerCode::kNikon, Padded("\x00\x05"), 0, true, MakerCode::kNikon, 100, BlockText("Nikon D1", 40, 100), ""},
+      {"Nikon plain, embedded header", MakerCode::kNikon, Padded(nikon_new), 0, true, MakerCode::kNikonEmbedded, 118,
        BlockText("Nikon D100", 40, 118), ""},
-      {"Nikon D1, one-value entry (Motorola)", 6, BE32(0x200), 1, false, 6, 0x200,
+      {"Nikon D1, one-value entry (Motorola)", MakerCode::kNikon, BE32(0x200), 1, false, MakerCode::kNikon, 0x200,
        BlockText("Nikon D1", 1, 0x200), ""},
-      {"Nikon D1, one-value entry (Intel)", 6, LE32(0x200), 1, true, 6, 0x200,
+      {"Nikon D1, one-value entry (Intel)", MakerCode::kNikon, LE32(0x200), 1, true, MakerCode::kNikon, 0x200,
        BlockText("Nikon D1", 1, 0x200), ""},
-      {"Casio QVC", 7, Padded("QVC\0\0\0"), 0, true, 31, 106, BlockText("CASIO2", 40, 106), ""},
-      {"Casio first layout", 7, Padded("\x00\x10"), 0, true, 7, 100, BlockText("CASIO", 40, 100), ""},
-      {"Canon", 8, Padded(""), 0, true, 8, 100, BlockText("Canon", 40, 100), ""},
-      {"Konica", 9, Padded(""), 0, true, 9, 108, BlockText("KONICA", 40, 108), ""},
-      {"Toshiba hex", 10, Bytes({1, 2, 0xAF}), 0, true, 10, 0, "TOSHIBA Format : 0102AF (3Byte)",
+      {"Casio QVC", MakerCode::kCasio, Padded("QVC\0\0\0"), 0, true, MakerCode::kCasio2, 106, BlockText("CASIO2", 40, 106), ""},
+      {"Casio first layout", MakerCode::kCasio, Padded("\x00\x10"), 0, true, MakerCode::kCasio, 100, BlockText("CASIO", 40, 100), ""},
+      {"Canon", MakerCode::kCanon, Padded(""), 0, true, MakerCode::kCanon, 100, BlockText("Canon", 40, 100), ""},
+      {"Konica", MakerCode::kKonica, Padded(""), 0, true, MakerCode::kKonica, 108, BlockText("KONICA", 40, 108), ""},
+      {"Toshiba hex", MakerCode::kToshibaHex, Bytes({1, 2, 0xAF}), 0, true, MakerCode::kToshibaHex, 0, "TOSHIBA Format : 0102AF (3Byte)",
        "0102AF"},
-      {"Kodak", 11, Padded(""), 0, true, 11, 100, BlockText("Kodak", 40, 100), ""},
-      {"Fujifilm 230HD", 14, Padded("FUJIFILM"), 0, true, 14, 112,
+      {"Kodak", MakerCode::kKodak, Padded(""), 0, true, MakerCode::kKodak, 100, BlockText("Kodak", 40, 100), ""},
+      {"Fujifilm 230HD", MakerCode::kFujifilm230, Padded("FUJIFILM"), 0, true, MakerCode::kFujifilm230, 112,
        BlockText("FUJIFILM 230HD", 40, 112), ""},
-      {"Fujifilm 230HD without signature", 14, Padded("XXXXX"), 0, true, 0, 0, "", ""},
-      {"Kodak DC4800", 15, Padded("KDK INFODC4800"), 0, true, 15, 116,
+      {"Fujifilm 230HD without signature", MakerCode::kFujifilm230, Padded("XXXXX"), 0, true, MakerCode::kNone, 0, "", ""},
+      {"Kodak DC4800", MakerCode::kKodakDc4800, Padded("KDK INFODC4800"), 0, true, MakerCode::kKodakDc4800, 116,
        BlockText("KDK INFODC4800", 40, 116), ""},
-      {"Kodak DC4800 without signature", 15, Padded("KDK INFO"), 0, true, 0, 0, "", ""},
-      {"SP-1500", 16, "FDI1", 0, true, 16, 109, "FUJIFILM FDI Format : FDI1", "FDI1"},
-      {"Minolta with a Fujifilm note", 18, Padded("FUJIFILM"), 0, true, 12, 112,
+      {"Kodak DC4800 without signature", MakerCode::kKodakDc4800, Padded("KDK INFO"), 0, true, MakerCode::kNone, 0, "", ""},
+      {"SP-1500", MakerCode::kFdi, "FDI1", 0, true, MakerCode::kFdi, 109, "FUJIFILM FDI Format : FDI1", "FDI1"},
+      {"Minolta with a Fujifilm note", MakerCode::kMinolta, Padded("FUJIFILM"), 0, true, MakerCode::kFujifilm, 112,
        BlockText("FUJIFILM", 40, 112), ""},
-      {"Minolta", 18, Padded("MLY0"), 0, true, 18, 100, BlockText("Minolta", 40, 100), ""},
-      {"Pentax with a Fujifilm note", 19, Padded("FUJIFILM"), 0, true, 12, 112,
+      {"Minolta", MakerCode::kMinolta, Padded("MLY0"), 0, true, MakerCode::kMinolta, 100, BlockText("Minolta", 40, 100), ""},
+      {"Pentax with a Fujifilm note", MakerCode::kPentax, Padded("FUJIFILM"), 0, true, MakerCode::kFujifilm, 112,
        BlockText("FUJIFILM", 40, 112), ""},
-      {"Pentax", 19, Padded("AOC"), 0, true, 19, 100, BlockText("PENTAX", 40, 100), ""},
-      {"Ricoh Caplio", 20, Padded("Ricoh"), 0, true, 20, 108, BlockText("RIOCH Caplio", 40, 108), ""},
-      {"Ricoh Caplio upper case", 20, Padded("RICOH"), 0, true, 20, 108,
+      {"Pentax", MakerCode::kPentax, Padded("AOC"), 0, true, MakerCode::kPentax, 100, BlockText("PENTAX", 40, 100), ""},
+      {"Ricoh Caplio", MakerCode::kRicoh, Padded("Ricoh"), 0, true, MakerCode::kRicoh, 108, BlockText("RIOCH Caplio", 40, 108), ""},
+      {"Ricoh Caplio upper case", MakerCode::kRicoh, Padded("RICOH"), 0, true, MakerCode::kRicoh, 108,
        BlockText("RIOCH Caplio", 40, 108), ""},
-      {"Ricoh Caplio without signature", 20, Padded("Rikoh"), 0, true, 0, 0, "", ""},
-      {"Kyocera", 24, Padded(""), 0, true, 24, 122, BlockText("KYOCERA", 40, 122), ""},
-      {"Ricoh RDC-7S", 26, Padded(""), 0, true, 26, 100, BlockText("RIOCH RDC", 40, 100), ""},
-      {"Nikon D100", 27, Padded(""), 0, true, 27, 118, BlockText("Nikon D100", 40, 118), ""},
-      {"Toshiba M81", 29, Padded("TOSHIBA"), 0, true, 29, 122, BlockText("TOSHIBA2", 40, 122), ""},
-      {"Toshiba M81 without signature", 29, Padded("XOSHI"), 0, true, 0, 0, "", ""},
-      {"Toshiba M25", 30, Padded("TOSHIBA"), 0, true, 29, 110, BlockText("TOSHIBA3", 40, 110), ""},
-      {"Toshiba M25 without signature", 30, Padded("XOSHI"), 0, true, 0, 0, "", ""},
-      {"Ricoh general", 4, std::string("AB\0C", 4), 0, true, 4, 0, "RIOCH Format : 4,100,ABC", "ABC"},
+      {"Ricoh Caplio without signature", MakerCode::kRicoh, Padded("Rikoh"), 0, true, MakerCode::kNone, 0, "", ""},
+      {"Kyocera", MakerCode::kKyocera, Padded(""), 0, true, MakerCode::kKyocera, 122, BlockText("KYOCERA", 40, 122), ""},
+      {"Ricoh RDC-7S", MakerCode::kRicohRdc, Padded(""), 0, true, MakerCode::kRicohRdc, 100, BlockText("RIOCH RDC", 40, 100), ""},
+      {"Nikon D100", MakerCode::kNikonEmbedded, Padded(""), 0, true, MakerCode::kNikonEmbedded, 118, BlockText("Nikon D100", 40, 118), ""},
+      {"Toshiba M81", MakerCode::kToshiba, Padded("TOSHIBA"), 0, true, MakerCode::kToshiba, 122, BlockText("TOSHIBA2", 40, 122), ""},
+      {"Toshiba M81 without signature", MakerCode::kToshiba, Padded("XOSHI"), 0, true, MakerCode::kNone, 0, "", ""},
+      {"Toshiba M25", MakerCode::kToshibaM25, Padded("TOSHIBA"), 0, true, MakerCode::kToshiba, 110, BlockText("TOSHIBA3", 40, 110), ""},
+      {"Toshiba M25 without signature", MakerCode::kToshibaM25, Padded("XOSHI"), 0, true, MakerCode::kNone, 0, "", ""},
+      {"Ricoh general", MakerCode::kRicohGeneral, std::string("AB\0C", 4), 0, true, MakerCode::kRicohGeneral, 0, "RIOCH Format : 4,100,ABC", "ABC"},
       // Ricoh-made Pentax bodies write Pentax notes under Ricoh's name.
-      {"Ricoh make, Pentax note", 4, Padded(std::string("PENTAX \0II", 10)), 0, true, 71, 110,
+      {"Ricoh make, Pentax note", MakerCode::kRicohGeneral, Padded(std::string("PENTAX \0II", 10)), 0, true, MakerCode::kPentaxNew, 110,
        BlockText("PENTAX", 40, 110), "II"},
-      {"Ricoh make, AOC note", 4, Padded(std::string("AOC\0MM", 6)), 0, true, 70, 106,
+      {"Ricoh make, AOC note", MakerCode::kRicohGeneral, Padded(std::string("AOC\0MM", 6)), 0, true, MakerCode::kPentaxAoc, 106,
        BlockText("PENTAX", 40, 106), "MM"},
   };
   for (const auto& c : cases) Check(c);
@@ -248,7 +249,7 @@ TEST(LocateMakerNote, ProvisionalCodes) {
 TEST(LocateMakerNote, BlockPastTheEndOfTheFileThrows) {
   // The IFD walker guards the entry: the MakerNote value becomes empty.
   MemoryReader f(std::string(20, '\0'));
-  int32_t code = 10;
+  MakerCode code = MakerCode::kToshibaHex;
   TSubIFDResult r;
   EXPECT_THROW(LocateMakerNote(f, true, 0, 10, 0xFFFFFFFF, code, r), ReadError);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/makernote/maker_code.h"
 #include "engine/makernote/maker_subdecoders.h"
 #include "engine/makernote/makernote.h"
 #include "engine/reader/primitives.h"
@@ -20,7 +21,7 @@ constexpr const char* kNoRow = nullptr;
 
 struct ValueCase {
   const char* what;
-  int32_t code;
+  MakerCode code;
   Ifd ifd;             // one entry
   const char* name;    // expected caption
   const char* value;   // expected value; kNoRow: the entry gives no row
@@ -44,124 +45,124 @@ void CheckValues(const ValueCase* cases, size_t n) {
 
 TEST(MakerVocabulary, Enumerations) {
   const ValueCase cases[] = {
-      {"Fujifilm white balance", 12, Ifd().Short(0x1002, {768}), "ホワイトバランス", "昼光色蛍光灯"},
-      {"Fujifilm white balance", 12, Ifd().Short(0x1002, {3841}), "ホワイトバランス", "マニュアル・補正"},
-      {"Fujifilm white balance, later bodies", 12, Ifd().Short(0x1002, {1}), "ホワイトバランス",
+      {"Fujifilm white balance", MakerCode::kFujifilm, Ifd().Short(0x1002, {768}), "ホワイトバランス", "昼光色蛍光灯"},
+      {"Fujifilm white balance", MakerCode::kFujifilm, Ifd().Short(0x1002, {3841}), "ホワイトバランス", "マニュアル・補正"},
+      {"Fujifilm white balance, later bodies", MakerCode::kFujifilm, Ifd().Short(0x1002, {1}), "ホワイトバランス",
        "オート(ホワイト優先)"},
-      {"Fujifilm white balance miss", 12, Ifd().Short(0x1002, {7}), "ホワイトバランス", "Unknown (7)"},
-      {"Fujifilm sharpness", 12, Ifd().Short(0x1001, {5}), "シャープネス", "+"},
-      {"Fujifilm slow sync", 12, Ifd().Short(0x1030, {1}), "スローシンクロ", "オン"},
-      {"Fujifilm FinePix color", 12, Ifd().Short(0x1210, {48}), "FinePixカラー", "F-B&W"},
-      {"Casio flash intensity 12: no row", 7, Ifd().Short(0x0005, {12}), "", kNoRow},
-      {"Casio flash intensity (0x19) 12: no row", 7, Ifd().Short(0x0019, {12}), "", kNoRow},
-      {"Casio flash intensity", 7, Ifd().Short(0x0019, {15}), "フラッシュ強度", "強"},
-      {"Casio sub mode 1: empty value", 31, Ifd().Short(0x3001, {1}), "サブ撮影モード", ""},
-      {"Casio 2 image size", 31, Ifd().Short(0x0009, {36}), "画像サイズ", "3040x2024"},
-      {"Casio 2 exposure mode (BYTE)", 31, Ifd().Byte(0x0033, Bytes({8})), "撮影モード", "マニュアル"},
-      {"Olympus macro", 1, Ifd().Short(0x0202, {2}), "マクロモード", "スーパーマクロモード"},
-      {"Epson quality", 2, Ifd().Short(0x0201, {34}), "画質モード", "ハイパー"},
-      {"Sanyo flash", 3, Ifd().Short(0x0225, {1}), "フラッシュモード", "強制発行"},
-      {"COOLPIX quality keeps its blank", 5, Ifd().Short(0x0003, {20}), "撮影モード", "HI(UNCOMPRESS) "},
-      {"Nikon drive mode (BYTE)", 6, Ifd().Byte(0x0089, Bytes({1})), "動作モード", "連続撮影"},
-      {"Nikon drive mode (SHORT)", 6, Ifd().Short(0x0089, {2}), "動作モード", "セルフタイマー"},
-      {"Minolta color mode (LONG)", 18, Ifd().Long(0x0101, {4}), "カラーモード", "カラー(AdobeRGB)"},
-      {"Minolta color mode as SHORT: no enumeration", 18, Ifd().Short(0x0101, {4}), "カラーモード", "4"},
-      {"Minolta quality (SHORT)", 18, Ifd().Short(0x0201, {4}), "画質モード", "TIFF"},
-      {"Pentax digital zoom (LONG)", 19, Ifd().Long(0x000A, {8}), "デジタルズーム", "2.00x"},
-      {"Kodak effect type", 22, Ifd().Short(0x0002, {7}), "エフェクトの種類", "TEXTURIZED/CANVAS"},
-      {"Kodak border ID (LONG)", 23, Ifd().Long(0x0002, {1}), "Border ID", "なし"},
-      {"Kodak watermark", 23, Ifd().Short(0x0008, {2}), "Watermark Type", "日付/時刻"},
-      {"Panasonic macro", 25, Ifd().Short(0x001C, {2}), "マクロモード", "オフ"},
-      {"Canon processing", 8, Ifd().Short(0x00B4, {2}), "現像パラメーター", "AdobeRGB"},
-      {"enumeration of the first of several values", 12, Ifd().Short(0x1003, {256, 9}), "カラー", "HIGH"},
+      {"Fujifilm white balance miss", MakerCode::kFujifilm, Ifd().Short(0x1002, {7}), "ホワイトバランス", "Unknown (7)"},
+      {"Fujifilm sharpness", MakerCode::kFujifilm, Ifd().Short(0x1001, {5}), "シャープネス", "+"},
+      {"Fujifilm slow sync", MakerCode::kFujifilm, Ifd().Short(0x1030, {1}), "スローシンクロ", "オン"},
+      {"Fujifilm FinePix color", MakerCode::kFujifilm, Ifd().Short(0x1210, {48}), "FinePixカラー", "F-B&W"},
+      {"Casio flash intensity 12: no row", MakerCode::kCasio, Ifd().Short(0x0005, {12}), "", kNoRow},
+      {"Casio flash intensity (0x19) 12: no row", MakerCode::kCasio, Ifd().Short(0x0019, {12}), "", kNoRow},
+      {"Casio flash intensity", MakerCode::kCasio, Ifd().Short(0x0019, {15}), "フラッシュ強度", "強"},
+      {"Casio sub mode 1: empty value", MakerCode::kCasio2, Ifd().Short(0x3001, {1}), "サブ撮影モード", ""},
+      {"Casio 2 image size", MakerCode::kCasio2, Ifd().Short(0x0009, {36}), "画像サイズ", "3040x2024"},
+      {"Casio 2 exposure mode (BYTE)", MakerCode::kCasio2, Ifd().Byte(0x0033, Bytes({8})), "撮影モード", "マニュアル"},
+      {"Olympus macro", MakerCode::kOlympus, Ifd().Short(0x0202, {2}), "マクロモード", "スーパーマクロモード"},
+      {"Epson quality", MakerCode::kEpson, Ifd().Short(0x0201, {34}), "画質モード", "ハイパー"},
+      {"Sanyo flash", MakerCode::kSanyo, Ifd().Short(0x0225, {1}), "フラッシュモード", "強制発行"},
+      {"COOLPIX quality keeps its blank", MakerCode::kNikonCoolpix, Ifd().Short(0x0003, {20}), "撮影モード", "HI(UNCOMPRESS) "},
+      {"Nikon drive mode (BYTE)", MakerCode::kNikon, Ifd().Byte(0x0089, Bytes({1})), "動作モード", "連続撮影"},
+      {"Nikon drive mode (SHORT)", MakerCode::kNikon, Ifd().Short(0x0089, {2}), "動作モード", "セルフタイマー"},
+      {"Minolta color mode (LONG)", MakerCode::kMinolta, Ifd().Long(0x0101, {4}), "カラーモード", "カラー(AdobeRGB)"},
+      {"Minolta color mode as SHORT: no enumeration", MakerCode::kMinolta, Ifd().Short(0x0101, {4}), "カラーモード", "4"},
+      {"Minolta quality (SHORT)", MakerCode::kMinolta, Ifd().Short(0x0201, {4}), "画質モード", "TIFF"},
+      {"Pentax digital zoom (LONG)", MakerCode::kPentax, Ifd().Long(0x000A, {8}), "デジタルズーム", "2.00x"},
+      {"Kodak effect type", MakerCode::kKodakEffects, Ifd().Short(0x0002, {7}), "エフェクトの種類", "TEXTURIZED/CANVAS"},
+      {"Kodak border ID (LONG)", MakerCode::kKodakBorders, Ifd().Long(0x0002, {1}), "Border ID", "なし"},
+      {"Kodak watermark", MakerCode::kKodakBorders, Ifd().Short(0x0008, {2}), "Watermark Type", "日付/時刻"},
+      {"Panasonic macro", MakerCode::kPanasonic, Ifd().Short(0x001C, {2}), "マクロモード", "オフ"},
+      {"Canon processing", MakerCode::kCanon, Ifd().Short(0x00B4, {2}), "現像パラメーター", "AdobeRGB"},
+      {"enumeration of the first of several values", MakerCode::kFujifilm, Ifd().Short(0x1003, {256, 9}), "カラー", "HIGH"},
   };
   CheckValues(cases, std::size(cases));
 }
 
 TEST(MakerVocabulary, FormatRules) {
   const ValueCase cases[] = {
-      {"Canon serial number", 8, Ifd().Long(0x000C, {0x00A13039}), "シリアル番号", "00A1-12345"},
-      {"Canon serial number, small", 8, Ifd().Long(0x000C, {0x0001002A}), "シリアル番号", "0001-00042"},
-      {"Canon colour temperature", 8, Ifd().Short(0x00AE, {5200}), "色温度", "5200K"},
-      {"Casio subject distance", 7, Ifd().Long(0x0006, {1500}), "被写体までの距離", "1500(mm)"},
-      {"Casio digital zoom off", 7, Ifd().Long(0x000A, {0x10000}), "デジタルズーム", "x1.0"},
-      {"Casio digital zoom 1.6", 7, Ifd().Long(0x000A, {0x19999}), "デジタルズーム", "x1.60"},
-      {"Casio digital zoom 2", 7, Ifd().Long(0x000A, {0x20000}), "デジタルズーム", "x2.0"},
-      {"Casio digital zoom 1.05", 7, Ifd().Long(0x000A, {0x10CCC}), "デジタルズーム", "x1.05"},
-      {"Casio digital zoom, full fraction", 7, Ifd().Long(0x000A, {0x1FFFF}), "デジタルズーム", "x2.0"},
-      {"Olympus 0x0F00 in hex", 1, Ifd().Long(0x0F00, {0xBEEF}), "Unknown (0F00)4,1", "BEEF"},
-      {"Nikon ISO pair", 6, Ifd().Short(0x0002, {0, 200}), "ISO設定", "200"},
-      {"Nikon ISO single", 6, Ifd().Short(0x0002, {400}), "ISO設定", "400"},
-      {"Nikon focus area", 6, Ifd().Undefined(0x0088, Bytes({0, 1, 0, 0})), "フォーカスエリア", "0,1,0,0"},
-      {"Casio 2 focal length: the number", 31, Ifd().Long(0x001D, {72}), "レンズの焦点距離", "72"},
-      {"Casio 2 CCD sensitivity: the number", 31, Ifd().Short(0x3014, {0}), "CCD感度", "0"},
-      {"Sanyo quality: the numbers", 3, Ifd().Short(0x0201, {2, 1}), "画質モード", "2,1"},
-      {"Kodak borders version: dotted hex", 23, Ifd().Byte(0x0000, Bytes({1, 0x0B})), "Borders Version", "1.B"},
-      {"Casio 2 lens info: dotted hex", 31, Ifd().Byte(0x003F, Bytes({0x10, 2, 3})), "レンズ情報", "10.2.3"},
+      {"Canon serial number", MakerCode::kCanon, Ifd().Long(0x000C, {0x00A13039}), "シリアル番号", "00A1-12345"},
+      {"Canon serial number, small", MakerCode::kCanon, Ifd().Long(0x000C, {0x0001002A}), "シリアル番号", "0001-00042"},
+      {"Canon colour temperature", MakerCode::kCanon, Ifd().Short(0x00AE, {5200}), "色温度", "5200K"},
+      {"Casio subject distance", MakerCode::kCasio, Ifd().Long(0x0006, {1500}), "被写体までの距離", "1500(mm)"},
+      {"Casio digital zoom off", MakerCode::kCasio, Ifd().Long(0x000A, {0x10000}), "デジタルズーム", "x1.0"},
+      {"Casio digital zoom 1.6", MakerCode::kCasio, Ifd().Long(0x000A, {0x19999}), "デジタルズーム", "x1.60"},
+      {"Casio digital zoom 2", MakerCode::kCasio, Ifd().Long(0x000A, {0x20000}), "デジタルズーム", "x2.0"},
+      {"Casio digital zoom 1.05", MakerCode::kCasio, Ifd().Long(0x000A, {0x10CCC}), "デジタルズーム", "x1.05"},
+      {"Casio digital zoom, full fraction", MakerCode::kCasio, Ifd().Long(0x000A, {0x1FFFF}), "デジタルズーム", "x2.0"},
+      {"Olympus 0x0F00 in hex", MakerCode::kOlympus, Ifd().Long(0x0F00, {0xBEEF}), "Unknown (0F00)4,1", "BEEF"},
+      {"Nikon ISO pair", MakerCode::kNikon, Ifd().Short(0x0002, {0, 200}), "ISO設定", "200"},
+      {"Nikon ISO single", MakerCode::kNikon, Ifd().Short(0x0002, {400}), "ISO設定", "400"},
+      {"Nikon focus area", MakerCode::kNikon, Ifd().Undefined(0x0088, Bytes({0, 1, 0, 0})), "フォーカスエリア", "0,1,0,0"},
+      {"Casio 2 focal length: the number", MakerCode::kCasio2, Ifd().Long(0x001D, {72}), "レンズの焦点距離", "72"},
+      {"Casio 2 CCD sensitivity: the number", MakerCode::kCasio2, Ifd().Short(0x3014, {0}), "CCD感度", "0"},
+      {"Sanyo quality: the numbers", MakerCode::kSanyo, Ifd().Short(0x0201, {2, 1}), "画質モード", "2,1"},
+      {"Kodak borders version: dotted hex", MakerCode::kKodakBorders, Ifd().Byte(0x0000, Bytes({1, 0x0B})), "Borders Version", "1.B"},
+      {"Casio 2 lens info: dotted hex", MakerCode::kCasio2, Ifd().Byte(0x003F, Bytes({0x10, 2, 3})), "レンズ情報", "10.2.3"},
   };
   CheckValues(cases, std::size(cases));
 }
 
 TEST(MakerVocabulary, Texts) {
   const ValueCase cases[] = {
-      {"Nikon finish", 6, Ifd().Ascii(0x00A9, "VIVID "), "仕上がり設定", "鮮やかに"},
-      {"Nikon finish", 6, Ifd().Ascii(0x00A9, "DIRECTPRINT"), "仕上がり設定", "ダイレクトプリント"},
-      {"Nikon finish all blanks", 6, Ifd().Ascii(0x00A9, "      "), "仕上がり設定", "-"},
-      {"Nikon finish not in the list", 6, Ifd().Ascii(0x00A9, "B & W"), "仕上がり設定", "B&W"},
-      {"Nikon program empty", 6, Ifd().Ascii(0x00AB, "    "), "デジタルイメージプログラム", "オフ"},
-      {"Nikon program", 6, Ifd().Ascii(0x00AB, "PORTRAIT"), "デジタルイメージプログラム", "PORTRAIT"},
-      {"Canon owner up to the NUL", 8, Ifd().Ascii(0x0009, std::string("Kim Lee\0junk", 12)),
+      {"Nikon finish", MakerCode::kNikon, Ifd().Ascii(0x00A9, "VIVID "), "仕上がり設定", "鮮やかに"},
+      {"Nikon finish", MakerCode::kNikon, Ifd().Ascii(0x00A9, "DIRECTPRINT"), "仕上がり設定", "ダイレクトプリント"},
+      {"Nikon finish all blanks", MakerCode::kNikon, Ifd().Ascii(0x00A9, "      "), "仕上がり設定", "-"},
+      {"Nikon finish not in the list", MakerCode::kNikon, Ifd().Ascii(0x00A9, "B & W"), "仕上がり設定", "B&W"},
+      {"Nikon program empty", MakerCode::kNikon, Ifd().Ascii(0x00AB, "    "), "デジタルイメージプログラム", "オフ"},
+      {"Nikon program", MakerCode::kNikon, Ifd().Ascii(0x00AB, "PORTRAIT"), "デジタルイメージプログラム", "PORTRAIT"},
+      {"Canon owner up to the NUL", MakerCode::kCanon, Ifd().Ascii(0x0009, std::string("Kim Lee\0junk", 12)),
        "所有者名", "Kim Lee"},
-      {"Olympus hardware type: its terminator goes", 1, Ifd().Ascii(0x0207, "SX552"), "ハードウェアタイプ", "SX552"},
-      {"Olympus hardware type: parts joined", 1, Ifd().Ascii(0x0207, std::string("SX552\0V1", 8)),
+      {"Olympus hardware type: its terminator goes", MakerCode::kOlympus, Ifd().Ascii(0x0207, "SX552"), "ハードウェアタイプ", "SX552"},
+      {"Olympus hardware type: parts joined", MakerCode::kOlympus, Ifd().Ascii(0x0207, std::string("SX552\0V1", 8)),
        "ハードウェアタイプ", "SX552 V1"},
-      {"Olympus serial keeps its spaces", 1, Ifd().Ascii(0x101A, "12 34"), "シリアル番号", "12 34"},
-      {"Casio 2 time zone: padding goes", 31, Ifd().Ascii(0x3006, std::string("Tokyo\0\0\0", 8)),
+      {"Olympus serial keeps its spaces", MakerCode::kOlympus, Ifd().Ascii(0x101A, "12 34"), "シリアル番号", "12 34"},
+      {"Casio 2 time zone: padding goes", MakerCode::kCasio2, Ifd().Ascii(0x3006, std::string("Tokyo\0\0\0", 8)),
        "タイムゾーン", "Tokyo"},
       // ASCII values keep their spaces and end at their terminating NUL.
-      {"Canon lens", 8, Ifd().Ascii(0x0095, "EF-S18-55mm f/3.5-5.6 IS"), "レンズ名",
+      {"Canon lens", MakerCode::kCanon, Ifd().Ascii(0x0095, "EF-S18-55mm f/3.5-5.6 IS"), "レンズ名",
        "EF-S18-55mm f/3.5-5.6 IS"},
-      {"Canon firmware", 8, Ifd().Ascii(0x0007, std::string("Firmware Version 1.0.2\0\0\0", 25)),
+      {"Canon firmware", MakerCode::kCanon, Ifd().Ascii(0x0007, std::string("Firmware Version 1.0.2\0\0\0", 25)),
        "ファームウェア", "Firmware Version 1.0.2"},
-      {"Canon image type", 8, Ifd().Ascii(0x0006, std::string("Canon EOS 350D DIGITAL\0X", 24)),
+      {"Canon image type", MakerCode::kCanon, Ifd().Ascii(0x0006, std::string("Canon EOS 350D DIGITAL\0X", 24)),
        "イメージの種類 ", "Canon EOS 350D DIGITAL"},
-      {"Nikon blank padding", 6, Ifd().Ascii(0x0004, "FINE   "), "画質モード", "FINE"},
-      {"Nikon finish, left-overs after the NUL", 6, Ifd().Ascii(0x00A9, std::string("VIVID\0SOFT", 10)),
+      {"Nikon blank padding", MakerCode::kNikon, Ifd().Ascii(0x0004, "FINE   "), "画質モード", "FINE"},
+      {"Nikon finish, left-overs after the NUL", MakerCode::kNikon, Ifd().Ascii(0x00A9, std::string("VIVID\0SOFT", 10)),
        "仕上がり設定", "鮮やかに"},
-      {"Sigma software", 33, Ifd().Ascii(0x0018, "SIGMA Photo Pro 2.0"), "ソフトウェア",
+      {"Sigma software", MakerCode::kSigma, Ifd().Ascii(0x0018, "SIGMA Photo Pro 2.0"), "ソフトウェア",
        "SIGMA Photo Pro 2.0"},
-      {"Olympus model, left-overs after the NUL", 1, Ifd().Ascii(0x0201, std::string("K100\0X", 6)),
+      {"Olympus model, left-overs after the NUL", MakerCode::kOlympus, Ifd().Ascii(0x0201, std::string("K100\0X", 6)),
        "画質モード", "K100"},
-      {"Olympus camera ID block: no NULs", 1, Ifd().Undefined(0x0209, std::string("OLY\0CAM\0", 8)),
+      {"Olympus camera ID block: no NULs", MakerCode::kOlympus, Ifd().Undefined(0x0209, std::string("OLY\0CAM\0", 8)),
        "CameraID", "OLYCAM"},
-      {"Fujifilm version block", 12, Ifd().Undefined(0x0000, "0130"), "バージョン", "0130"},
-      {"Pentax time zone block", 19, Ifd().Undefined(0x1000, std::string("JST\0\0\0", 6)),
+      {"Fujifilm version block", MakerCode::kFujifilm, Ifd().Undefined(0x0000, "0130"), "バージョン", "0130"},
+      {"Pentax time zone block", MakerCode::kPentax, Ifd().Undefined(0x1000, std::string("JST\0\0\0", 6)),
        "タイムゾーン", "JST"},
-      {"Nikon data version", 6, Ifd().Undefined(0x0001, "0210"), "データバージョン", "0210"},
-      {"Nikon binary data version", 6, Ifd().Undefined(0x0001, Bytes({0, 1, 0, 0})),
+      {"Nikon data version", MakerCode::kNikon, Ifd().Undefined(0x0001, "0210"), "データバージョン", "0210"},
+      {"Nikon binary data version", MakerCode::kNikon, Ifd().Undefined(0x0001, Bytes({0, 1, 0, 0})),
        "データバージョン", "0.1.0.0"},
   };
   CheckValues(cases, std::size(cases));
 }
 
 TEST(MakerVocabulary, RawBlocksKeepTheirNulsAsciiValuesDoNot) {
-  TMakerResult r = Decode(Ifd().Undefined(0x0001, std::string("Sepia\0", 6)), 22);
+  TMakerResult r = Decode(Ifd().Undefined(0x0001, std::string("Sepia\0", 6)), MakerCode::kKodakEffects);
   EXPECT_EQ(r.Items[0].Value, std::string("Sepia\0", 6));
-  r = Decode(Ifd().Ascii(0x0201, "SQ"), 1);
+  r = Decode(Ifd().Ascii(0x0201, "SQ"), MakerCode::kOlympus);
   EXPECT_EQ(r.Items[0].Value, "SQ");
 }
 
 TEST(MakerVocabulary, HexDumps) {
   const ValueCase cases[] = {
-      {"Sony", 17, Ifd().Undefined(0x9001, Bytes({0x01, 0xAB, 0, 0xFF, 0x10})), "Unknown (9001)7,5",
+      {"Sony", MakerCode::kSony, Ifd().Undefined(0x9001, Bytes({0x01, 0xAB, 0, 0xFF, 0x10})), "Unknown (9001)7,5",
        "01AB00FF10"},
-      {"Panasonic version", 25, Ifd().Undefined(0x0002, "0100"), "バージョン", "30313030"},
-      {"Casio", 7, Ifd().Undefined(0x001A, Bytes({0xC0, 0xDE})), "Unknown (001A)7,2", "C0DE"},
-      {"Casio 2", 31, Ifd().Undefined(0x3011, Bytes({1, 2, 3, 4, 5})), "Unknown (3011)7,5", "0102030405"},
-      {"Nikon", 6, Ifd().Undefined(0x0098, Bytes({0x30, 0x31, 0x30, 0x30, 9})), "レンズデータ",
+      {"Panasonic version", MakerCode::kPanasonic, Ifd().Undefined(0x0002, "0100"), "バージョン", "30313030"},
+      {"Casio", MakerCode::kCasio, Ifd().Undefined(0x001A, Bytes({0xC0, 0xDE})), "Unknown (001A)7,2", "C0DE"},
+      {"Casio 2", MakerCode::kCasio2, Ifd().Undefined(0x3011, Bytes({1, 2, 3, 4, 5})), "Unknown (3011)7,5", "0102030405"},
+      {"Nikon", MakerCode::kNikon, Ifd().Undefined(0x0098, Bytes({0x30, 0x31, 0x30, 0x30, 9})), "レンズデータ",
        "3031303009"},
-      {"Ricoh", 20, Ifd().Undefined(0x1001, Bytes({0xEE})), "Unknown (1001)7,1", "EE"},
-      {"too long", 17, Ifd().Undefined(0x2000, std::string(1001, 'a')), "Unknown (2000)7,1001", "1001Bytes"},
+      {"Ricoh", MakerCode::kRicoh, Ifd().Undefined(0x1001, Bytes({0xEE})), "Unknown (1001)7,1", "EE"},
+      {"too long", MakerCode::kSony, Ifd().Undefined(0x2000, std::string(1001, 'a')), "Unknown (2000)7,1001", "1001Bytes"},
   };
   CheckValues(cases, std::size(cases));
 }
@@ -172,7 +173,7 @@ TEST(MakerVocabulary, MinoltaSettingsBlockIsDumpedThenDecoded) {
   Ifd ifd;
   ifd.Undefined(0x0001, Bytes({0, 0, 0, 1, 0, 0, 0, 0xA0, 0xFF}));
   for (bool intel : {true, false}) {
-    TMakerResult r = Decode(ifd, 18, intel);
+    TMakerResult r = Decode(ifd, MakerCode::kMinolta, intel);
     ASSERT_GE(r.Count, 2);
     const TIFDItem& entry = r.Items[static_cast<size_t>(r.Count - 1)];
     EXPECT_EQ(entry.Tag, 0x120001);
@@ -196,7 +197,7 @@ TEST(SpecialMode, OlympusRows) {
   };
   for (const auto& c : cases) {
     for (bool intel : {true, false}) {
-      TMakerResult r = Decode(Ifd().Long(0x0200, c.values), 1, intel);
+      TMakerResult r = Decode(Ifd().Long(0x0200, c.values), MakerCode::kOlympus, intel);
       ASSERT_EQ(r.Count, static_cast<int32_t>(c.rows.size())) << c.values[0];
       for (size_t i = 0; i < c.rows.size(); ++i) {
         EXPECT_EQ(r.Items[i].Tag, c.rows[i].first);
@@ -205,7 +206,7 @@ TEST(SpecialMode, OlympusRows) {
     }
   }
   // Epson's special mode adds nothing, and the entry has no row of its own.
-  EXPECT_EQ(Decode(Ifd().Long(0x0200, {3, 5, 2}), 2).Count, 0);
+  EXPECT_EQ(Decode(Ifd().Long(0x0200, {3, 5, 2}), MakerCode::kEpson).Count, 0);
 }
 
 // A custom-function array as 16-bit words in the given order.
@@ -257,7 +258,7 @@ TEST(CanonCustomFunctions, ThroughTheMakerNote) {
   // decoder, keyed for the loader to show last.
   Ifd ifd;
   ifd.Ascii(0x0006, "Canon EOS D30").Short(0x000F, {6, 0x0101, 0x0D00});
-  TMakerResult r = Decode(ifd, 8, false);
+  TMakerResult r = Decode(ifd, MakerCode::kCanon, false);
   const TIFDItem* own = Row(r, 0x8000F);
   ASSERT_TRUE(own);
   EXPECT_EQ(own->Name, "Unknown (000F)3,3");
@@ -330,7 +331,7 @@ TEST(PictInfo, HandedOverAfterAHexDumpOfThatCameraType) {
   // The camera-type text read earlier in the same note decides.
   Ifd ifd;
   ifd.Undefined(0x0001, "SX552").Undefined(0x000D, PictBlock(175, {{161, 70}, {157, 13}, {174, 18}}));
-  TMakerResult r = Decode(ifd, 6);
+  TMakerResult r = Decode(ifd, MakerCode::kNikon);
   ASSERT_EQ(r.Count, 5);
   EXPECT_EQ(r.Items[1].Value, "±0 (70)");
   EXPECT_EQ(r.Items[4].Name, "プログラムシフト");

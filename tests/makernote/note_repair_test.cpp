@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/makernote/maker_code.h"
 #include "engine/makernote/makernote.h"
 #include "tests/fixtures/byte_builder.h"
 #include "tests/makernote/maker_fixtures.h"
@@ -110,7 +111,7 @@ TEST(MovedMakerNotes, OffsetsAreShiftedToFitTheNote) {
       MovedNote n = Moved(OlympusEntries(), intel, c.written_at, c.placed_at, c.size);
       MemoryReader f(n.file);
       TMakerResult r;
-      ReadMakerNote(f, intel, 0, n.ifd, 1, r, c.extent_known ? n.extent : MakerNoteExtent{});
+      ReadMakerNote(f, intel, 0, n.ifd, MakerCode::kOlympus, r, c.extent_known ? n.extent : MakerNoteExtent{});
       ASSERT_EQ(r.Count, 3);
       // The value in the entry never moves.
       EXPECT_EQ(Row(r, 0x10202)->Value, "スーパーマクロモード");
@@ -127,12 +128,12 @@ TEST(MovedMakerNotes, ACountThatOnlyReadsInTheOtherOrderSwitchesOrder) {
     MemoryReader f(n.file);
     TMakerResult r;
     // The file's order is the other one: 3 entries read as 0x0300.
-    ReadMakerNote(f, !note_intel, 0, n.ifd, 1, r, n.extent);
+    ReadMakerNote(f, !note_intel, 0, n.ifd, MakerCode::kOlympus, r, n.extent);
     ASSERT_EQ(r.Count, 3);
     EXPECT_EQ(Row(r, 0x10207)->Value, "D4505");
     EXPECT_EQ(Row(r, 0x10202)->Value, "スーパーマクロモード");
     // Without the extent the count is taken as it reads, and is too large.
-    ReadMakerNote(f, !note_intel, 0, n.ifd, 1, r);
+    ReadMakerNote(f, !note_intel, 0, n.ifd, MakerCode::kOlympus, r);
     EXPECT_EQ(r.Count, 0);
   }
   // A count that reads in both orders is kept in the file's order.
@@ -141,7 +142,7 @@ TEST(MovedMakerNotes, ACountThatOnlyReadsInTheOtherOrderSwitchesOrder) {
   const std::string table = one.Build(true, 0);  // count 1: 01 00, in MM 256
   MemoryReader f(table + std::string(3 * 256 * 12, '\0'));
   TMakerResult r;
-  ReadMakerNote(f, true, 0, 0, 1, r, {0, table.size() + 3 * 256 * 12});
+  ReadMakerNote(f, true, 0, 0, MakerCode::kOlympus, r, {0, table.size() + 3 * 256 * 12});
   ASSERT_EQ(r.Count, 1);
   EXPECT_EQ(r.Items[0].Value, "オン");
 }

@@ -56,7 +56,7 @@ struct Read {
 
 void ReadNote(const NewNote& n, Read& out) {
   MemoryReader f(n.bytes);
-  ReadMakerNote(f, true, 0, n.ifd, Code(MakerCode::kOlympusNew), out.main,
+  ReadMakerNote(f, true, 0, n.ifd, MakerCode::kOlympusNew, out.main,
                 MakerNoteExtent{kNote, n.bytes.size() - kNote}, &out.groups);
 }
 

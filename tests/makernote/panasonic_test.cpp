@@ -15,7 +15,7 @@ using testing_rows::FindRow;
 using testing_rows::RowValue;
 using testing_rows::RowsText;
 
-constexpr int32_t kKey = Code(MakerCode::kPanasonic) << 16;
+constexpr int32_t kKey = MakerKey(MakerCode::kPanasonic);
 
 TEST(PanasonicNote, NamesTodaysTags) {
   Ifd ifd;
@@ -31,7 +31,7 @@ TEST(PanasonicNote, NamesTodaysTags) {
       .Short(0x009F, {1})
       .Short(0x8001, {0});
   for (bool intel : {true, false}) {
-    const TMakerResult r = maker_test::Decode(ifd, Code(MakerCode::kPanasonic), intel);
+    const TMakerResult r = maker_test::Decode(ifd, MakerCode::kPanasonic, intel);
     const auto row = [&](uint16_t tag) { return RowValue(r, kKey + tag); };
     EXPECT_EQ(row(0x0001), "RAW") << RowsText(r);
     EXPECT_EQ(row(0x0003), "日陰");
@@ -57,7 +57,7 @@ TEST(PanasonicNote, NamesTodaysTags) {
 TEST(PanasonicNote, OlderBodiesRowsKeepTheirTexts) {
   Ifd ifd;
   ifd.Short(0x0001, {2}).Short(0x0003, {1}).Short(0x001C, {2}).Short(0x001F, {4});
-  const TMakerResult r = maker_test::Decode(ifd, Code(MakerCode::kPanasonic));
+  const TMakerResult r = maker_test::Decode(ifd, MakerCode::kPanasonic);
   EXPECT_EQ(RowValue(r, kKey + 0x0001), "ファイン");
   EXPECT_EQ(RowValue(r, kKey + 0x0003), "オート");
   EXPECT_EQ(RowValue(r, kKey + 0x001C), "オフ");

@@ -23,7 +23,7 @@ namespace {
 using testing_rows::RowValue;
 using testing_rows::RowsText;
 
-constexpr int32_t Key(uint16_t tag) { return Code(MakerCode::kPentaxAoc) << 16 | tag; }
+constexpr int32_t Key(uint16_t tag) { return MakerKey(MakerCode::kPentaxAoc, tag); }
 
 // A K10D's note (2008-03-02 12:01:23) stores its count 1648 as F4 26 ED 8D.
 TEST(PentaxShutterCount, DecipheredWithTheNotesDateAndTime) {
@@ -86,7 +86,7 @@ TEST(ReadMakerNote, PentaxFormsShareTheirTable) {
     const std::string file = std::string(kNote, '\0') + c.head + ifd.Build(true, at);
     MemoryReader f(file);
     TMakerResult r;
-    ReadMakerNote(f, true, 0, kNote + head, Code(c.code), r,
+    ReadMakerNote(f, true, 0, kNote + head, c.code, r,
                   MakerNoteExtent{kNote, file.size() - kNote});
     EXPECT_EQ(RowValue(r, Key(0x0008)), "スーパーファイン") << c.what << "\n" << RowsText(r);
     EXPECT_EQ(RowValue(r, Key(0x0019)), "オート") << c.what;
@@ -136,7 +136,7 @@ TEST(ReadMakerNote, PentaxShutterCountAndLens) {
     const std::string file = std::string("AOC\0II", 6) + ifd.Build(true, 6);
     MemoryReader f(file);
     TMakerResult r;
-    ReadMakerNote(f, true, 0, 6, Code(MakerCode::kPentaxAoc), r, MakerNoteExtent{0, file.size()});
+    ReadMakerNote(f, true, 0, 6, MakerCode::kPentaxAoc, r, MakerNoteExtent{0, file.size()});
     EXPECT_EQ(RowValue(r, Key(0x005D)), c.count) << c.what << "\n" << RowsText(r);
     EXPECT_EQ(RowValue(r, Key(0x003F)), "smc PENTAX-FA SOFT 85mm F2.8") << c.what;
     if (c.with_date) {

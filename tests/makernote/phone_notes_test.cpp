@@ -27,7 +27,7 @@ using testing_rows::RowsText;
 constexpr uint32_t kNoteAt = 100;  // the note's offset from the TIFF header
 
 struct Note {
-  int32_t code = 0;
+  MakerCode code{};
   std::string text;  // the MakerNote row's value
   TMakerResult rows;
 };
@@ -35,7 +35,7 @@ struct Note {
 // A file with the note `kNoteAt` bytes after its TIFF header (at 0), read as
 // the loader reads it: located with the provisional `code`, then walked
 // with its extent known.
-Note ReadNote(const std::string& note, int32_t code, bool intel) {
+Note ReadNote(const std::string& note, MakerCode code, bool intel) {
   MemoryReader f(std::string(kNoteAt, '\0') + note + std::string(16, '\0'));
   Note out;
   TSubIFDResult sub;
@@ -48,7 +48,7 @@ Note ReadNote(const std::string& note, int32_t code, bool intel) {
   return out;
 }
 
-int32_t Key(MakerCode code, uint16_t tag) { return (Code(code) << 16) + tag; }
+int32_t Key(MakerCode code, uint16_t tag) { return MakerKey(code, tag); }
 
 // An iPhone's RunTime list (value 39772089846958 in 1/1000000000 s, valid).
 std::string RunTimeList(bool refers_to_itself = false) {
@@ -97,8 +97,8 @@ TEST(AppleNote, NamesTheDocumentedTags) {
       .Raw(0x0027, 10, 1, SRationals({{1, 0}}))
       .SLong(0x002D, {3577})
       .SLong(0x002E, {6});
-  const Note n = ReadNote(AppleNote(ifd), 0, true);
-  EXPECT_EQ(n.code, Code(MakerCode::kApple));
+  const Note n = ReadNote(AppleNote(ifd), MakerCode::kNone, true);
+  EXPECT_EQ(n.code, MakerCode::kApple);
   EXPECT_EQ(n.text, BlockText("Apple iOS", static_cast<int64_t>(AppleNote(ifd).size()), kNoteAt + 14));
   const auto row = [&](uint16_t tag) { return RowValue(n.rows, Key(MakerCode::kApple, tag)); };
   EXPECT_EQ(row(0x0001), "14") << RowsText(n.rows);
@@ -125,7 +125,7 @@ TEST(AppleNote, HostileNotes) {
     // A RunTime list that holds itself is shown as far as it goes.
     Ifd ifd;
     ifd.Undefined(0x0003, RunTimeList(true));
-    const Note n = ReadNote(AppleNote(ifd), 0, true);
+    const Note n = ReadNote(AppleNote(ifd), MakerCode::kNone, true);
     const std::string v = RowValue(n.rows, Key(MakerCode::kApple, 0x0003));
     EXPECT_EQ(v, "39772.090秒 (11:02:52)");
   }
@@ -133,21 +133,21 @@ TEST(AppleNote, HostileNotes) {
     // A block that is no property list keeps the offset text.
     Ifd ifd;
     ifd.Undefined(0x0003, "bplist00" + std::string(40, '\xFF'));
-    const Note n = ReadNote(AppleNote(ifd), 0, true);
+    const Note n = ReadNote(AppleNote(ifd), MakerCode::kNone, true);
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kApple, 0x0003)).rfind("Offset:", 0), 0u);
   }
   {
     // An entry count above 500 gives no rows.
     const std::string note = std::string("Apple iOS\0\0\x01MM", 14) + BE16(0xFFFF) + std::string(24, '\0');
-    const Note n = ReadNote(note, 0, true);
-    EXPECT_EQ(n.code, Code(MakerCode::kApple));
+    const Note n = ReadNote(note, MakerCode::kNone, true);
+    EXPECT_EQ(n.code, MakerCode::kApple);
     EXPECT_EQ(n.rows.Count, 0);
   }
   {
     // A value whose offset lies past the file costs that value only.
     std::string note = AppleNote(Ifd().Ascii(0x000B, "burst-0123456789").SLong(0x0004, {0}));
     note.replace(14 + 2 + 8, 4, BE32(0x7FFFFFF0));
-    const Note n = ReadNote(note, 0, true);
+    const Note n = ReadNote(note, MakerCode::kNone, true);
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kApple, 0x000B)), "");
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kApple, 0x0004)), "いいえ");
   }
@@ -157,40 +157,40 @@ TEST(PhoneNotes, Recognised) {
   const std::string plain_ifd = Ifd().Long(0x0002, {0x12000}).Build(true, 0);
   struct Case {
     const char* what;
-    int32_t provisional;
+    MakerCode provisional;
     std::string note;
     bool intel;
     MakerCode code;
     std::string text;
   } cases[] = {
-      {"Apple, no byte order", 0, std::string("Apple iOS\0\0\x01XX", 14) + std::string(20, '\0'),
+      {"Apple, no byte order", MakerCode::kNone, std::string("Apple iOS\0\0\x01XX", 14) + std::string(20, '\0'),
        false, MakerCode::kNone, BlockText("Unknown", 34, kNoteAt)},
-      {"Motorola", 0, std::string("MOT\0\1\1\1\1", 8) + Ifd().Ascii(0x5501, "NX0A3S0075").Build(false, 8),
+      {"Motorola", MakerCode::kNone, std::string("MOT\0\1\1\1\1", 8) + Ifd().Ascii(0x5501, "NX0A3S0075").Build(false, 8),
        false, MakerCode::kMotorola, ""},
-      {"Huawei", 0, std::string("HUAWEI\0\0II*\0\x08\0\0\0", 16) + std::string(20, '\0'), true,
+      {"Huawei", MakerCode::kNone, std::string("HUAWEI\0\0II*\0\x08\0\0\0", 16) + std::string(20, '\0'), true,
        MakerCode::kHuawei, BlockText("HUAWEI", 36, kNoteAt + 16)},
-      {"Huawei without its header", 0, std::string("HUAWEI\0\0", 8) + std::string(20, '\x01'), true,
+      {"Huawei without its header", MakerCode::kNone, std::string("HUAWEI\0\0", 8) + std::string(20, '\x01'), true,
        MakerCode::kNone, BlockText("Unknown", 28, kNoteAt)},
-      {"Samsung", Code(MakerCode::kSamsung), plain_ifd, true, MakerCode::kSamsung,
+      {"Samsung", MakerCode::kSamsung, plain_ifd, true, MakerCode::kSamsung,
        BlockText("SAMSUNG", static_cast<int64_t>(plain_ifd.size()), kNoteAt)},
-      {"Samsung, no IFD at the start", Code(MakerCode::kSamsung), std::string(20, '\0'), true,
+      {"Samsung, no IFD at the start", MakerCode::kSamsung, std::string(20, '\0'), true,
        MakerCode::kNone, BlockText("Unknown", 20, kNoteAt)},
-      {"Samsung, a note of another maker", Code(MakerCode::kSamsung), "SANYO" + std::string(20, '\0'),
+      {"Samsung, a note of another maker", MakerCode::kSamsung, "SANYO" + std::string(20, '\0'),
        true, MakerCode::kSanyo, BlockText("SANYO", 25, kNoteAt)},
-      {"DJI", Code(MakerCode::kDji), plain_ifd, true, MakerCode::kDji,
+      {"DJI", MakerCode::kDji, plain_ifd, true, MakerCode::kDji,
        BlockText("DJI", static_cast<int64_t>(plain_ifd.size()), kNoteAt)},
-      {"text note", 0, std::string("vivo X60 mode=night hdr=1\0\0\0", 29), true, MakerCode::kTextNote,
+      {"text note", MakerCode::kNone, std::string("vivo X60 mode=night hdr=1\0\0\0", 29), true, MakerCode::kTextNote,
        "Text Format : vivo X60 mode=night hdr=1"},
-      {"text followed by bytes is no text note", 0, std::string("abcdef\0\x05", 8), true,
+      {"text followed by bytes is no text note", MakerCode::kNone, std::string("abcdef\0\x05", 8), true,
        MakerCode::kNone, BlockText("Unknown", 8, kNoteAt)},
-      {"binary is no text note", 0, std::string("abcdefghij\x01klmnopqrstu", 22), true,
+      {"binary is no text note", MakerCode::kNone, std::string("abcdefghij\x01klmnopqrstu", 22), true,
        MakerCode::kNone, BlockText("Unknown", 22, kNoteAt)},
-      {"a name padded with NULs is no text note", 0, std::string("SOMEPHONE\0\0\0\0\0\0\0", 16),
+      {"a name padded with NULs is no text note", MakerCode::kNone, std::string("SOMEPHONE\0\0\0\0\0\0\0", 16),
        true, MakerCode::kNone, BlockText("Unknown", 16, kNoteAt)},
   };
   for (const Case& c : cases) {
     const Note n = ReadNote(c.note, c.provisional, c.intel);
-    EXPECT_EQ(n.code, Code(c.code)) << c.what;
+    EXPECT_EQ(n.code, c.code) << c.what;
     if (!c.text.empty()) {
       EXPECT_EQ(n.text, c.text) << c.what;
     }
@@ -201,7 +201,7 @@ TEST(PhoneNotes, RowsOfEachLayout) {
   {
     const std::string note = std::string("MOT\0\1\1\1\1", 8) +
                              Ifd().Ascii(0x5500, "LPH23.116-18").Ascii(0x5501, "NX0A3S0075").Build(false, 8);
-    const Note n = ReadNote(note, 0, false);
+    const Note n = ReadNote(note, MakerCode::kNone, false);
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kMotorola, 0x5500)), "LPH23.116-18") << RowsText(n.rows);
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kMotorola, 0x5501)), "NX0A3S0075");
   }
@@ -210,7 +210,7 @@ TEST(PhoneNotes, RowsOfEachLayout) {
     Ifd ifd;
     ifd.Undefined(0x0001, "0100").Long(0x0002, {0x12000}).Short(0xA003, {2, 0}).Ascii(0xA002, "R58M1234");
     const std::string note = ifd.Build(true, kNoteAt);
-    const Note n = ReadNote(note, Code(MakerCode::kSamsung), true);
+    const Note n = ReadNote(note, MakerCode::kSamsung, true);
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kSamsung, 0x0001)), "0100") << RowsText(n.rows);
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kSamsung, 0x0002)), "携帯電話");
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kSamsung, 0xA002)), "R58M1234");
@@ -228,7 +228,7 @@ TEST(PhoneNotes, RowsOfEachLayout) {
     };
     Ifd ifd;
     ifd.Ascii(0x0001, "DJI").Numbers(0x0003, 11, {f(1.5f)}).Numbers(0x0009, 11, {f(-90.0f)});
-    const Note n = ReadNote(ifd.Build(true, kNoteAt), Code(MakerCode::kDji), true);
+    const Note n = ReadNote(ifd.Build(true, kNoteAt), MakerCode::kDji, true);
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kDji, 0x0001)), "DJI") << RowsText(n.rows);
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kDji, 0x0003)), "1.5");
     EXPECT_EQ(RowValue(n.rows, Key(MakerCode::kDji, 0x0009)), "-90");

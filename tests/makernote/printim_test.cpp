@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/makernote/maker_code.h"
 #include "engine/makernote/makernote.h"
 #include "tests/fixtures/byte_builder.h"
 #include "tests/makernote/corpus_peek.h"
+#include "tests/makernote/maker_fixtures.h"
 #include "tests/makernote/maker_rows.h"
 
 namespace kelvane {
@@ -20,7 +22,7 @@ constexpr uint32_t kBase = 12;
 // A file with `block` at kBase + 20.
 std::string FileWith(const std::string& block) { return std::string(kBase + 20, 'x') + block; }
 
-TMakerResult Decode(const std::string& block, bool intel, int32_t maker_code = 0,
+TMakerResult Decode(const std::string& block, bool intel, MakerCode maker_code = MakerCode::kNone,
                     const std::string& locator = "") {
   MemoryReader f(FileWith(block));
   TMakerResult r;
@@ -71,17 +73,17 @@ TEST(PrintIM, ByteOrderByMaker) {
   // order the maker code selects.
   struct Case {
     bool file_intel;
-    int32_t maker_code;
+    MakerCode maker_code;
     const char* locator;
     bool block_intel;
   } cases[] = {
-      {true, 0, "", true},
-      {false, 6, "", false},
-      {true, 18, "", false},          // Minolta: Motorola
-      {false, 18, "DiMAGE X", true},  // except the DiMAGE X family
-      {true, 18, "DiMAGE X", true},
-      {true, 20, "", false},          // Ricoh Caplio: Motorola
-      {false, 16, "DiMAGE X", false}, // the text matters only for Minolta
+      {true, MakerCode::kNone, "", true},
+      {false, MakerCode::kNikon, "", false},
+      {true, MakerCode::kMinolta, "", false},          // Minolta: Motorola
+      {false, MakerCode::kMinolta, "DiMAGE X", true},  // except the DiMAGE X family
+      {true, MakerCode::kMinolta, "DiMAGE X", true},
+      {true, MakerCode::kRicoh, "", false},          // Ricoh Caplio: Motorola
+      {false, MakerCode::kFdi, "DiMAGE X", false}, // the text matters only for Minolta
   };
   for (const auto& c : cases) {
     const std::string block =
@@ -112,7 +114,7 @@ TEST(PrintIM, NothingWithoutTheSignature) {
   TMakerResult r;
   r.Add(5, "stale", "row");
   MemoryReader f(FileWith(block));
-  ReadPrintIM(f, true, kBase, 20, 0, "", r);
+  ReadPrintIM(f, true, kBase, 20, MakerCode::kNone, "", r);
   EXPECT_EQ(r.Count, 0);
 }
 
@@ -123,12 +125,12 @@ TEST(PrintIM, BlockBeforeTheTiffHeader) {
   MemoryReader f("ab" + block + std::string(40, 'x'));
   TMakerResult r;
   const uint32_t base = 2 + static_cast<uint32_t>(block.size());
-  ReadPrintIM(f, true, base, -static_cast<int64_t>(block.size()), 0, "", r);
+  ReadPrintIM(f, true, base, -static_cast<int64_t>(block.size()), MakerCode::kNone, "", r);
   ASSERT_EQ(r.Count, 2);
   EXPECT_EQ(r.Items[1].Value, "-10 (-128～127)");
 
   // A position before the file's first byte holds nothing.
-  ReadPrintIM(f, true, 2, -3, 0, "", r);
+  ReadPrintIM(f, true, 2, -3, MakerCode::kNone, "", r);
   EXPECT_EQ(r.Count, 0);
 }
 
@@ -137,7 +139,7 @@ TEST(PrintIM, EntriesPastTheEndOfTheFileFail) {
   block.resize(block.size() - 5);
   MemoryReader f(FileWith(block));
   TMakerResult r;
-  EXPECT_THROW(ReadPrintIM(f, true, kBase, 20, 0, "", r), ReadError);
+  EXPECT_THROW(ReadPrintIM(f, true, kBase, 20, MakerCode::kNone, "", r), ReadError);
 }
 
 // Every corpus file that holds a PrintIM block: found by its signature, read
@@ -146,13 +148,13 @@ TEST(PrintIM, CorpusBlocks) {
   if (corpus_peek::Folder().empty()) GTEST_SKIP() << testing::kNoCorpus;
   struct Case {
     const char* file;
-    int32_t maker_code;
+    MakerCode maker_code;
     int32_t rows;  // the version and up to 21 entries
   } cases[] = {
-      {"ExifTool.jpg", 0, 6},  {"FujiFilm.raf", 12, 4}, {"JVC.jpg", 0, 14},
-      {"Minolta.mrw", 18, 6},  {"Nikon.jpg", 6, 14},    {"OlympusE1.jpg", 1, 21},
-      {"Panasonic.jpg", 25, 15}, {"Pentax.jpg", 0, 22}, {"Ricoh.jpg", 20, 14},
-      {"Sanyo.jpg", 3, 2},     {"Sony.jpg", 17, 3},     {"Unknown.jpg", 0, 8},
+      {"ExifTool.jpg", MakerCode::kNone, 6},  {"FujiFilm.raf", MakerCode::kFujifilm, 4}, {"JVC.jpg", MakerCode::kNone, 14},
+      {"Minolta.mrw", MakerCode::kMinolta, 6},  {"Nikon.jpg", MakerCode::kNikon, 14},    {"OlympusE1.jpg", MakerCode::kOlympus, 21},
+      {"Panasonic.jpg", MakerCode::kPanasonic, 15}, {"Pentax.jpg", MakerCode::kNone, 22}, {"Ricoh.jpg", MakerCode::kRicoh, 14},
+      {"Sanyo.jpg", MakerCode::kSanyo, 2},     {"Sony.jpg", MakerCode::kSony, 3},     {"Unknown.jpg", MakerCode::kNone, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/makernote/maker_code.h"
 #include "engine/makernote/maker_dispatch.h"
 #include "engine/makernote/maker_groups.h"
 #include "engine/makernote/makernote.h"
@@ -30,21 +31,21 @@ TEST(SonyNotes, EveryFormIsFound) {
   struct Case {
     const char* what;
     std::string note;
-    int32_t code;
+    MakerCode code;
     uint32_t ifd;  // inside the note
   } cases[] = {
-      {"no header", LE16Count(3) + std::string(40, '\0'), 40, 0},
-      {"SONY DSC", std::string("SONY DSC \0\0\0", 12) + LE16Count(1) + std::string(20, '\0'), 17,
+      {"no header", LE16Count(3) + std::string(40, '\0'), MakerCode::kSonyPlain, 0},
+      {"SONY DSC", std::string("SONY DSC \0\0\0", 12) + LE16Count(1) + std::string(20, '\0'), MakerCode::kSony,
        12},
-      {"SONY CAM", std::string("SONY CAM \0\0\0", 12) + LE16Count(1) + std::string(20, '\0'), 17,
+      {"SONY CAM", std::string("SONY CAM \0\0\0", 12) + LE16Count(1) + std::string(20, '\0'), MakerCode::kSony,
        12},
-      {"SONY MOBILE", std::string("SONY MOBILE\0", 12) + LE16Count(1) + std::string(20, '\0'), 41,
+      {"SONY MOBILE", std::string("SONY MOBILE\0", 12) + LE16Count(1) + std::string(20, '\0'), MakerCode::kSonyMobile,
        12},
   };
   for (const Case& c : cases) {
     const uint32_t offset = 100;
     MemoryReader f(std::string(offset, '\0') + c.note);
-    int32_t code = 0;
+    MakerCode code{};
     MakerCodeFromMake("SONY", code);
     TSubIFDResult r;
     LocateMakerNote(f, true, 0, offset, static_cast<uint32_t>(c.note.size()), code, r);
@@ -53,10 +54,10 @@ TEST(SonyNotes, EveryFormIsFound) {
   }
   // A count that the note cannot hold is no header-less note.
   MemoryReader f(std::string(100, '\0') + LE16Count(400) + std::string(20, '\0'));
-  int32_t code = 40;
+  MakerCode code = MakerCode::kSonyPlain;
   TSubIFDResult r;
   LocateMakerNote(f, true, 0, 100, 22, code, r);
-  EXPECT_NE(code, 40);
+  EXPECT_NE(code, MakerCode::kSonyPlain);
 }
 
 // A header-less note whose 0x9050 block (an ILCE-7M3's layout, model
@@ -78,7 +79,7 @@ TEST(SonyNotes, EncipheredBlockByModel) {
   MemoryReader f(maker_test::NoteFile(ifd, true, 0, 16));
   TMakerResult r;
   MakerGroups groups;
-  ReadMakerNote(f, true, 0, 16, 40, r, {}, &groups);
+  ReadMakerNote(f, true, 0, 16, MakerCode::kSonyPlain, r, {}, &groups);
   EXPECT_EQ(Row(r, 0x11B02A)->Value, "85mm F1.4");
   EXPECT_EQ(Row(r, 0x11B02A)->Style, kStyleKey);
   EXPECT_EQ(Row(r, 0x112009)->Value, "標準");
@@ -95,11 +96,11 @@ TEST(SonyNotes, EncipheredBlockByModel) {
   // shows the fields it holds.
   ifd.Short(0xB001, {1});
   MemoryReader unknown(maker_test::NoteFile(ifd, true, 0, 16));
-  ReadMakerNote(unknown, true, 0, 16, 40, r, {}, &groups);
+  ReadMakerNote(unknown, true, 0, 16, MakerCode::kSonyPlain, r, {}, &groups);
   EXPECT_TRUE(groups.Groups().empty());
   ifd.Short(0xB001, {363}).Undefined(0x9050, std::string(bytes.begin(), bytes.begin() + 100));
   MemoryReader cut(maker_test::NoteFile(ifd, true, 0, 16));
-  ReadMakerNote(cut, true, 0, 16, 40, r, {}, &groups);
+  ReadMakerNote(cut, true, 0, 16, MakerCode::kSonyPlain, r, {}, &groups);
   ASSERT_EQ(groups.Groups().size(), 1u);
   EXPECT_EQ(groups.Groups()[0].rows.Count, 1);
 }

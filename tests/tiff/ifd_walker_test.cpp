@@ -29,7 +29,7 @@ TEST(ReadIFD, EntryCountPastTheEndGivesMinusOne) {
   TSubIFDResult result;
   result.Count = 5;
   TempData temp;
-  int32_t maker = 0;
+  MakerCode maker{};
   ReadIFD(f, true, 0, 100, maker, temp, result);
   EXPECT_EQ(result.Count, -1);
 }
@@ -41,7 +41,7 @@ TEST(ReadIFD, ShortEntryTableIsTheLoadersError) {
   MemoryReader f(file);
   TSubIFDResult result;
   TempData temp;
-  int32_t maker = 0;
+  MakerCode maker{};
   EXPECT_THROW(ReadIFD(f, true, 0, 8, maker, temp, result), ReadError);
 }
 
@@ -89,7 +89,7 @@ TEST(ReadIFD, KeepsAHundredRowsAndStillEndsAtTheNextOffset) {
     MemoryReader f(file);
     TSubIFDResult result;
     TempData temp;
-    int32_t maker = 0;
+    MakerCode maker{};
     ReadIFD(f, intel, 0, 8, maker, temp, result);
     EXPECT_EQ(result.Count, 100);
     EXPECT_EQ(result.Items[99].Tag, 0x5000 + 99);
@@ -170,7 +170,7 @@ TEST(ReadIFD, PointersOfEveryPointerType) {
       ASSERT_EQ(w.temp.SubIFDCount, 6u) << what;
       const uint32_t offsets[] = {100, 200, 400, 500, 600, 700};
       for (size_t i = 0; i < 6; ++i) EXPECT_EQ(w.temp.SubIFDOffset[i], offsets[i]) << what << i;
-      EXPECT_EQ(w.temp.SubIFDName[1], "SubIFD(1)") << what;
+      EXPECT_EQ(ListedIfdCaption(w.temp.SubIFDName[1]), "SubIFD(1)") << what;
       const std::pair<uint16_t, const char*> rows[] = {
           {0x14A, "100,200"},       {0x8769, "1000"},   {0x8825, "2000"}, {0xA005, "3000"},
           {0xC36E, "Offset:500"}, {0xC36F, "Offset:600,700"}};
@@ -224,7 +224,7 @@ TEST(ReadIFD, ListsSubIfdsKodakIfdsAndPrintIm) {
                          "KodakSpecialEffects IFD", "KodakBorders IFD", "PrintIM IFD"};
   const uint32_t offsets[] = {100, 200, 300, 400, 500, 600, 8 + 2 + 12 * 5 + 4 + 12};
   for (size_t i = 0; i < 7; ++i) {
-    EXPECT_EQ(w.temp.SubIFDName[i], names[i]);
+    EXPECT_EQ(ListedIfdCaption(w.temp.SubIFDName[i]), names[i]);
     EXPECT_EQ(w.temp.SubIFDOffset[i], offsets[i]) << names[i];
   }
   EXPECT_EQ(w.Value(0x14A), "100,200,300");
@@ -238,8 +238,9 @@ TEST(ReadIFD, ListsAtMostTwentyFourIfdsByTagAndTwentySixWithPrintIm) {
   ifd.Long(0x14A, many).Undefined(0xC4A5, std::string(8, 'x'));
   auto w = WalkIfd(ifd, true);
   EXPECT_EQ(w.temp.SubIFDCount, 25u);
-  EXPECT_EQ(w.temp.SubIFDName[23], "SubIFD(23)");
-  EXPECT_EQ(w.temp.SubIFDName[24], "PrintIM IFD");
+  EXPECT_EQ(ListedIfdCaption(w.temp.SubIFDName[23]), "SubIFD(23)");
+  EXPECT_EQ(ListedIfdCaption(w.temp.SubIFDName[24]), "PrintIM IFD");
+  EXPECT_EQ(w.temp.SubIFDName[24].kind, ListedIfd::kPrintIm);
 }
 
 TEST(ReadIFD, OldStyleJpegStripIsTheThumbnail) {
@@ -292,7 +293,7 @@ TEST(ReadIFD, ClearsItsOwnFieldsAndKeepsTheLoaders) {
   temp.SubIFDCount = 3;
   temp.Photometric = 2;
   MemoryReader f(TiffHeader(true) + Ifd().Build(true, 8));
-  int32_t maker = 0;
+  MakerCode maker{};
   ReadIFD(f, true, 0, 8, maker, temp, result);
   EXPECT_EQ(result.ExifIFD, 0u);
   EXPECT_EQ(result.MakerNoteIFD, 7u);
@@ -321,7 +322,7 @@ TEST(ReadIFD, ValueBudgetStopsRepeatedHugeValues) {
   MemoryReader f(file);
   TSubIFDResult result;
   TempData temp;
-  int32_t maker = 0;
+  MakerCode maker{};
   ReadIFD(f, true, 0, 8, maker, temp, result);
   ASSERT_EQ(result.Count, 4);
   EXPECT_EQ(result.Items[0].Value.size(), block);

@@ -12,7 +12,7 @@ namespace kelvane::testing {
 struct Walk {
   TSubIFDResult result;
   TempData temp;
-  int32_t maker_code = 0;
+  MakerCode maker_code{};
   uint64_t end_position = 0;  // where the walk left the file
 
   // The value of the first row with `tag` ("<no row>" when there is none).
