@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/loader/file_kinds.h"
+
 namespace kelvane::cli {
 
 // Files named are kept as they are (even when they do not exist: the
@@ -18,15 +20,8 @@ std::vector<std::string> ExpandPaths(const std::vector<std::string>& args, bool 
 
 // The extensions of the files the loader decodes (lower case, dot
 // included): the ones a folder gives, the viewer opens and the installer
-// offers the viewer for.
-inline constexpr std::array<std::string_view, 44> kReadableExtensions = {
-    ".jpg", ".jpeg", ".jpe", ".tif", ".tiff", ".cr2", ".dcr", ".orf",
-    ".nsk", ".nef",  ".pef", ".erf", ".srf",  ".dng", ".raf", ".mrw",
-    ".psd", ".crw",  ".mov", ".jp2", ".avi",  ".dcm", ".x3f", ".thm",
-    ".heic", ".heif", ".hif", ".avif", ".cr3", ".mp4", ".m4v", ".3gp", ".3g2",
-    ".png", ".webp", ".jxl", ".arw", ".sr2",  ".srw", ".nrw", ".rwl",
-    ".3fr", ".iiq",  ".rw2",
-};
+// offers the viewer for. Every extension of the table of file kinds.
+inline constexpr auto kReadableExtensions = ExtensionsWith<kListed>();
 
 // True for the extensions of the files the loader decodes.
 bool IsReadableExtension(const std::string& path);

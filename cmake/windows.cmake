@@ -70,7 +70,7 @@ add_custom_command(OUTPUT ${open_with}
   COMMAND ${open_with_entries} sql ${CMAKE_BINARY_DIR}/open_with.sql
   COMMAND ${open_with_entries} components ${CMAKE_BINARY_DIR}/open_with_components.wxi
   COMMAND ${open_with_entries} refs ${CMAKE_BINARY_DIR}/open_with_refs.wxi
-  DEPENDS installer/open_with_entries.cpp cli/file_list.h
+  DEPENDS installer/open_with_entries.cpp cli/file_list.h engine/loader/file_kinds.h
   COMMENT "Writing the installer's Open with entries")
 function(kelvane_msi target output version)
   add_custom_command(OUTPUT ${output}

@@ -19,7 +19,13 @@ std::wstring LowerExtension(std::wstring_view path) {
 bool OffersPage(const std::vector<std::wstring>& files) {
   if (files.size() != 1) return false;
   const std::wstring ext = LowerExtension(files.front());
-  return std::find(kAcceptedExtensions.begin(), kAcceptedExtensions.end(), ext) !=
+  // The table's extensions are ASCII: another character matches none.
+  std::string narrow;
+  for (wchar_t c : ext) {
+    if (c <= 0 || c > 0x7F) return false;
+    narrow.push_back(static_cast<char>(c));
+  }
+  return std::find(kAcceptedExtensions.begin(), kAcceptedExtensions.end(), narrow) !=
          kAcceptedExtensions.end();
 }
 

@@ -17,7 +17,7 @@ namespace kelvane {
 
 // An EXV file's header: a TEM marker and the writer's name. Behind it come
 // JPEG segments, as in a JPEG stream behind SOI.
-inline constexpr std::string_view kExvHeader{"\xFF\x01" "Exiv2", 7};
+inline constexpr std::string_view kExvSignature{"\xFF\x01" "Exiv2", 7};
 
 // An absolute position and length in the file (0, 0: none).
 struct Block {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/containers/avi.h"
-#include "engine/containers/box_kinds.h"
 #include "engine/containers/canon_vrd.h"
 #include "engine/containers/cr3.h"
 #include "engine/containers/crw.h"
@@ -18,7 +17,6 @@
 #include "engine/containers/jp2.h"
 #include "engine/containers/decompress.h"
 #include "engine/containers/embedded_metadata.h"
-#include "engine/containers/file_signature.h"
 #include "engine/containers/iptc.h"
 #include "engine/containers/jpeg.h"
 #include "engine/containers/jxl.h"
@@ -29,10 +27,12 @@
 #include "engine/containers/quicktime.h"
 #include "engine/containers/webp.h"
 #include "engine/containers/x3f.h"
+#include "engine/loader/file_kinds.h"
 #include "engine/loader/flashpix.h"
 #include "engine/loader/interop_rows.h"
 #include "engine/loader/loader_records.h"
 #include "engine/loader/raw_headers.h"
+#include "engine/loader/recognize.h"
 #include "engine/loader/xmp_group.h"
 #include "engine/makernote/maker_code.h"
 #include "engine/makernote/maker_dispatch.h"
@@ -57,19 +57,6 @@ constexpr const char* kUnsupported = "対応していない形式";
 constexpr int32_t kCustomFunctionFirst = 0x90F000;
 constexpr int32_t kCustomFunctionEnd = 0x90FFFF;
 
-constexpr const char* kTiffExtensions[] = {".cr2", ".dcr", ".orf", ".nsk", ".nef", ".pef",
-                                           ".erf", ".srf", ".dng", ".tiff", ".tif", ".arw",
-                                           ".sr2", ".srw", ".nrw", ".rwl", ".3fr", ".iiq",
-                                           ".rw2"};
-
-// The TIFF raws of today's cameras: where IFD1 holds no thumbnail, their
-// embedded JPEG preview is shown instead.
-constexpr const char* kPreviewRawExtensions[] = {".arw", ".sr2", ".srw", ".nrw", ".rwl", ".3fr",
-                                                 ".iiq", ".rw2", ".orf", ".pef", ".dng"};
-
-bool IsOneOf(const std::string& ext, std::span<const char* const> list) {
-  return std::any_of(list.begin(), list.end(), [&](const char* e) { return ext == e; });
-}
 
 bool Contains(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
@@ -87,26 +74,24 @@ struct ResourceFindings {
   uint32_t exif_base = 0;  // its Exif block's TIFF header
 };
 
-// PNG, WebP and JPEG XL are read alike: a header group (and, for PNG, a
-// group of its text chunks), then the Exif block they hold goes the TIFF
-// path and their XMP packet's place is noted.
-struct ContainerKind {
-  const char* caption;
-  const char* missing;        // the error row's value when the header is not found
+// PNG, WebP and JPEG XL are read alike: a header group (its caption and
+// error text are the kind's row's; for PNG, a group of its text chunks),
+// then the Exif block they hold goes the TIFF path and their XMP packet's
+// place is noted.
+struct ContainerReader {
   const char* texts_caption;  // nullptr: no text group
   XmpPlaces::Coding compressed_xmp;
   bool (*read)(Reader& f, TMakerResult& header, TMakerResult& texts, EmbeddedMetadata& found);
 };
 
-constexpr ContainerKind kPngKind{"PNG情報", "PNG情報が見つかりません", "PNGテキスト情報",
-                                 XmpPlaces::Coding::kZlib, ReadPng};
-constexpr ContainerKind kWebPKind{
-    "WebP情報", "WebP情報が見つかりません", nullptr, XmpPlaces::Coding::kPlain,
+constexpr ContainerReader kPngReader{"PNGテキスト情報", XmpPlaces::Coding::kZlib, ReadPng};
+constexpr ContainerReader kWebPReader{
+    nullptr, XmpPlaces::Coding::kPlain,
     [](Reader& f, TMakerResult& header, TMakerResult&, EmbeddedMetadata& found) {
       return ReadWebP(f, header, found);
     }};
-constexpr ContainerKind kJxlKind{
-    "JPEG XL情報", "JPEG XL情報が見つかりません", nullptr, XmpPlaces::Coding::kBrotli,
+constexpr ContainerReader kJxlReader{
+    nullptr, XmpPlaces::Coding::kBrotli,
     [](Reader& f, TMakerResult& header, TMakerResult&, EmbeddedMetadata& found) {
       return ReadJxl(f, header, found);
     }};
@@ -117,18 +102,18 @@ class Run {
   // each run but with their rows' storage kept.
   Run(Reader& f, const std::string& path, const LoadSwitches& sw, InfoTree& tree,
       PageFields& page, LoaderRecords& records)
-      : f_(f), ext_(LowerExtension(path)), sw_(sw), tree_(tree), page_(page), rec_(records),
+      : f_(f), ext_(LowerExtension(path)), named_(KindOfExtension(ext_)), sw_(sw), tree_(tree), page_(page), rec_(records),
         main_(records.main), sub_(records.sub), temp_(records.temp) {
     records.Renew();
   }
 
   void Steps() {
-    // A HEIF, CR3 or movie is known by its `ftyp` box whatever its name.
-    box_kind_ = RecognizeBoxFile(f_, ext_);
+    // A HEIF, CR3 or movie is known by its `ftyp` box whatever its name;
+    // any other file may be an EXV or a JPEG, whose segments are walked.
+    box_file_ = RecognizeBoxFile(f_, ext_);
     JpegSegments jpeg;
-    const bool exv = box_kind_ == BoxFileKind::kNone && IsExv();
-    if (box_kind_ == BoxFileKind::kNone && (exv || IsJpeg())) {
-      jpeg = WalkJpeg(exv ? kExvHeader.size() : 2);
+    if (const FileKind* walked = box_file_ ? nullptr : JpegWalkKind()) {
+      jpeg = WalkJpeg(walked->test == KindTest::kExvHeader ? kExvSignature.size() : 2);
       icc_ = JoinIccChunks(f_, jpeg.icc);
     }
     try {
@@ -248,8 +233,19 @@ class Run {
   // An EXV file: metadata only, JPEG segments behind its own header.
   bool IsExv() {
     f_.Seek(0);
-    return f_.Size() >= kExvHeader.size() &&
-           ReadRaw(f_, static_cast<int64_t>(kExvHeader.size())) == kExvHeader;
+    return f_.Size() >= kExvSignature.size() &&
+           ReadRaw(f_, static_cast<int64_t>(kExvSignature.size())) == kExvSignature;
+  }
+
+  // The first row read by the segment walk whose test passes or whose name
+  // is the file's.
+  const FileKind* JpegWalkKind() {
+    for (const FileKind& kind : kFileKinds) {
+      if (!IsJpegWalk(kind)) continue;
+      const bool passes = kind.test == KindTest::kExvHeader ? IsExv() : IsJpeg();
+      if (passes || NamesKind(kind, ext_)) return &kind;
+    }
+    return nullptr;
   }
 
   bool IsJpeg() {
@@ -349,37 +345,77 @@ class Run {
     AddRows(rec_.iptc, kStyleDetail);
   }
 
+  // The kind's reader, when the JPEG walk found no Exif block.
   Next Dispatch() {
-    if (box_kind_ == BoxFileKind::kHeif) return ShowHeif();
-    if (box_kind_ == BoxFileKind::kCr3) return ShowCr3();
-    // PNG, WebP and JPEG XL by their first bytes or their extension.
-    const SignatureKind kind = RecognizeSignature(f_);
-    if (kind == SignatureKind::kPng || ext_ == ".png") return ShowContainer(kPngKind);
-    if (kind == SignatureKind::kWebP || ext_ == ".webp") return ShowContainer(kWebPKind);
-    if (kind == SignatureKind::kJxl || ext_ == ".jxl") return ShowContainer(kJxlKind);
-    const Next next = DispatchByExtension();
-    // A TIFF header under a name the table does not know.
-    if (next == Next::kStop && kind == SignatureKind::kTiff && !dispatched_) {
-      base_ = 0;
-      return Next::kTiffPath;
+    const FileKind* kind = RecognizeKind(f_, ext_, box_file_);
+    if (!kind) return Next::kStop;
+    TMakerResult& r = rec_.container;
+    switch (kind->reader) {
+      case KindReader::kJpegSegments:
+        return Next::kStop;
+      case KindReader::kCr3:
+        return ShowCr3(*kind);
+      case KindReader::kHeif:
+        return ShowHeif(*kind);
+      case KindReader::kPng:
+        return ShowContainer(*kind, kPngReader);
+      case KindReader::kWebP:
+        return ShowContainer(*kind, kWebPReader);
+      case KindReader::kJxl:
+        return ShowContainer(*kind, kJxlReader);
+      case KindReader::kMovie:
+        return ShowMovie(*kind);
+      case KindReader::kJp2: {
+        Add(kStyleCaption, kind->caption);
+        ListBoxes(f_, false, 0, r);
+        Jp2Findings found = ReadJp2(f_, r);
+        AddRows(r, kStyleKey);
+        xmp_.Note(found.xmp_pos, found.xmp_length);
+        NoteIcc(found.icc);
+        return Next::kStop;
+      }
+      case KindReader::kX3f:
+        Add(kStyleCaption, kind->caption);
+        ReadX3F(f_, r);
+        AddRows(r, kStyleKey);
+        return Next::kStop;
+      case KindReader::kAvi:
+        return ShowAvi(*kind);
+      case KindReader::kCrw:
+        return ShowCrw(*kind);
+      case KindReader::kFujiRaw: {
+        uint32_t origin = 0;
+        ReadFujiHeader(f_, tree_, base_, origin);
+        return Next::kTiffPath;
+      }
+      case KindReader::kMinoltaRaw:
+        ReadMinoltaHeader(f_, tree_, base_);
+        return Next::kTiffPath;
+      case KindReader::kTiff:
+        base_ = 0;
+        return Next::kTiffPath;
+      case KindReader::kPsd:
+        return ShowPsd(*kind);
+      case KindReader::kDicom:
+        return ShowDicom(*kind);
     }
-    return next;
+    return Next::kStop;
   }
 
-  Next ShowContainer(const ContainerKind& kind) {
+  Next ShowContainer(const FileKind& kind, const ContainerReader& reader) {
     Add(kStyleCaption, kind.caption);
     EmbeddedMetadata found;
-    if (!kind.read(f_, rec_.container, rec_.block, found)) {
+    if (!reader.read(f_, rec_.container, rec_.block, found)) {
       Add(kStyleDetail, kErrorCaption, kind.missing);
       return Next::kStop;
     }
     AddRows(rec_.container, kStyleKey);
-    if (kind.texts_caption && rec_.block.Count > 0) {
-      Add(kStyleCaption, kind.texts_caption);
+    if (reader.texts_caption && rec_.block.Count > 0) {
+      Add(kStyleCaption, reader.texts_caption);
       AddRows(rec_.block, kStylePlain);
     }
     xmp_.Note(found.xmp_pos, found.xmp_length,
-              found.xmp_compressed ? kind.compressed_xmp : XmpPlaces::Coding::kPlain);
+              found.xmp_compressed ? reader.compressed_xmp : XmpPlaces::Coding::kPlain);
     NoteIcc(found.icc);
     return ExifOf(found);
   }
@@ -408,114 +444,91 @@ class Run {
     if (!icc_.Found() && found.Found()) icc_ = std::move(found);
   }
 
-  Next DispatchByExtension() {
-    dispatched_ = true;
+  // A movie's header rows; a movie named ".mov" is captioned as QuickTime's
+  // whatever its brand.
+  Next ShowMovie(const FileKind& kind) {
     TMakerResult& r = rec_.container;
-    if (box_kind_ == BoxFileKind::kMovie || ext_ == ".mov") {
-      Add(kStyleCaption, ext_ == ".mov" ? "QuickTime Movie" : "MP4 Movie");
-      ReadMovie(f_, 0, r);
-      base_ = 0;
-      MovieDetails details = ReadMovieDetails(f_, r);
-      NoteIcc(details.icc);
-      xmp_.Note(details.xmp.offset, details.xmp.length);
-      AddRows(r, kStyleKey);
-      if (r.ThumbOffset != 0 && r.ThumbLength != 0) ShowJpegThumbnail(r.ThumbOffset, r.ThumbLength);
-      ShowMovieLocation(details.location);
-      return Next::kStop;
+    const bool named_movie = named_ && named_->reader == KindReader::kMovie;
+    Add(kStyleCaption, (named_movie ? *named_ : kind).caption);
+    ReadMovie(f_, 0, r);
+    base_ = 0;
+    MovieDetails details = ReadMovieDetails(f_, r);
+    NoteIcc(details.icc);
+    xmp_.Note(details.xmp.offset, details.xmp.length);
+    AddRows(r, kStyleKey);
+    if (r.ThumbOffset != 0 && r.ThumbLength != 0) ShowJpegThumbnail(r.ThumbOffset, r.ThumbLength);
+    ShowMovieLocation(details.location);
+    return Next::kStop;
+  }
+
+  Next ShowAvi(const FileKind& kind) {
+    TMakerResult& r = rec_.container;
+    Add(kStyleCaption, kind.caption);
+    EmbeddedMetadata found;
+    ReadAVI(f_, r, &found);
+    AddRows(r, kStyleKey);
+    xmp_.Note(found.xmp_pos, found.xmp_length);
+    if (r.ExifBase == 0) return Next::kStop;
+    intel_ = true;
+    base_ = r.ExifBase;
+    ifd0_offset_ = 0;
+    return Next::kMainIFD;
+  }
+
+  Next ShowCrw(const FileKind& kind) {
+    TMakerResult& r = rec_.container;
+    base_ = 0;
+    Add(kStyleCaption, kind.caption);
+    int32_t width = 0, height = 0, rotation = 0;
+    ReadCRW(f_, 0, width, height, rotation, r);
+    for (int32_t i = 0; i < std::min<int32_t>(r.Count, kRowCapacity); ++i) {
+      const TIFDItem& item = r.Items[static_cast<size_t>(i)];
+      if (!Contains(item.Name, "Unknown"))
+        Add(kStyleKey, item.Name, item.Value);
+      else if (!sw_.abbreviated)
+        Add(kStylePlain, item.Name, item.Value);
     }
-    if (ext_ == ".jp2") {
-      Add(kStyleCaption, "JPEG2000");
-      ListBoxes(f_, false, 0, r);
-      Jp2Findings found = ReadJp2(f_, r);
-      AddRows(r, kStyleKey);
-      xmp_.Note(found.xmp_pos, found.xmp_length);
-      NoteIcc(found.icc);
-      return Next::kStop;
+    // The embedded JPEG is shown as a movie's is.
+    if (r.ThumbOffset != 0 && r.ThumbLength != 0) ShowJpegThumbnail(r.ThumbOffset, r.ThumbLength);
+    const ItemSpan xmp = FindCanonVrdXmp(f_);
+    xmp_.Note(xmp.offset, xmp.length);
+    return Next::kStop;
+  }
+
+  Next ShowPsd(const FileKind& kind) {
+    TMakerResult& r = rec_.container;
+    base_ = 0;
+    Add(kStyleCaption, kind.caption);
+    ReadPhotoshopHeader(f_, false, 0, r);
+    AddRows(r, kStylePlain);
+    embedded_jpeg_ = {};
+    if (r.LinkOffset != 0) {
+      // The resources' Exif block, when they hold one, is the TIFF path's.
+      const ResourceFindings found = ShowResources({r.LinkOffset, r.LinkSize}, false, true);
+      embedded_jpeg_ = found.thumbnail;
+      if (found.exif_base != 0) base_ = found.exif_base;
     }
-    if (ext_ == ".x3f") {
-      Add(kStyleCaption, "X3F");
-      ReadX3F(f_, r);
-      AddRows(r, kStyleKey);
-      return Next::kStop;
-    }
-    if (ext_ == ".avi") {
-      Add(kStyleCaption, "AVI");
-      EmbeddedMetadata found;
-      ReadAVI(f_, r, &found);
-      AddRows(r, kStyleKey);
-      xmp_.Note(found.xmp_pos, found.xmp_length);
-      if (r.ExifBase == 0) return Next::kStop;
-      intel_ = true;
-      base_ = r.ExifBase;
-      ifd0_offset_ = 0;
-      return Next::kMainIFD;
-    }
-    if (ext_ == ".crw") {
-      base_ = 0;
-      Add(kStyleCaption, "Canon CRW 情報");
-      int32_t width = 0, height = 0, rotation = 0;
-      ReadCRW(f_, 0, width, height, rotation, r);
-      for (int32_t i = 0; i < std::min<int32_t>(r.Count, kRowCapacity); ++i) {
-        const TIFDItem& item = r.Items[static_cast<size_t>(i)];
-        if (!Contains(item.Name, "Unknown"))
-          Add(kStyleKey, item.Name, item.Value);
-        else if (!sw_.abbreviated)
-          Add(kStylePlain, item.Name, item.Value);
-      }
-      // The embedded JPEG is shown as a movie's is.
-      if (r.ThumbOffset != 0 && r.ThumbLength != 0) ShowJpegThumbnail(r.ThumbOffset, r.ThumbLength);
-      const ItemSpan xmp = FindCanonVrdXmp(f_);
-      xmp_.Note(xmp.offset, xmp.length);
-      return Next::kStop;
-    }
-    if (ext_ == ".raf") {
-      uint32_t origin = 0;
-      ReadFujiHeader(f_, tree_, base_, origin);
-      return Next::kTiffPath;
-    }
-    if (ext_ == ".mrw") {
-      ReadMinoltaHeader(f_, tree_, base_);
-      return Next::kTiffPath;
-    }
-    for (const char* e : kTiffExtensions) {
-      if (ext_ == e) {
-        base_ = 0;
-        return Next::kTiffPath;
-      }
-    }
-    if (ext_ == ".psd") {
-      base_ = 0;
-      Add(kStyleCaption, "Photoshop PSD");
-      ReadPhotoshopHeader(f_, false, 0, r);
+    return Next::kTiffPath;
+  }
+
+  Next ShowDicom(const FileKind& kind) {
+    TMakerResult& r = rec_.container;
+    f_.Seek(0);
+    int64_t p = FindDicomPrefix(f_);
+    if (p == -1) {
+      Add(kStyleDetail, kErrorCaption, kind.missing);
+    } else {
+      Add(kStyleCaption, kind.caption);
+      ReadDICOM(f_, true, static_cast<uint64_t>(p), r);
       AddRows(r, kStylePlain);
-      embedded_jpeg_ = {};
-      if (r.LinkOffset != 0) {
-        // The resources' Exif block, when they hold one, is the TIFF path's.
-        const ResourceFindings found = ShowResources({r.LinkOffset, r.LinkSize}, false, true);
-        embedded_jpeg_ = found.thumbnail;
-        if (found.exif_base != 0) base_ = found.exif_base;
-      }
-      return Next::kTiffPath;
     }
-    if (ext_ == ".dcm") {
-      f_.Seek(0);
-      int64_t p = FindDicomPrefix(f_);
-      if (p == -1) {
-        Add(kStyleDetail, kErrorCaption, kCannotOpen);
-      } else {
-        Add(kStyleCaption, "DICOMヘッダー");
-        ReadDICOM(f_, true, static_cast<uint64_t>(p), r);
-        AddRows(r, kStylePlain);
-      }
-      return Next::kStop;
-    }
-    dispatched_ = false;
     return Next::kStop;
   }
 
   // A HEIF image's header rows; its Exif item goes the TIFF path.
-  Next ShowHeif() {
-    Add(kStyleCaption, IsAvif(f_) ? "AVIF 情報" : "HEIF 情報");
+  Next ShowHeif(const FileKind& kind) {
+    // An AVIF is a HEIF of AV1 images.
+    Add(kStyleCaption, IsAvif(f_) ? "AVIF 情報" : kind.caption);
     HeifItems items = ReadHeif(f_, rec_.container);
     AddRows(rec_.container, kStyleKey);
     xmp_.Note(items.xmp.offset, items.xmp.length);
@@ -529,8 +542,8 @@ class Run {
   // A CR3's blocks are TIFF blocks of their own, each with its own header:
   // IFD0, the Exif IFD, the Canon maker note and the GPS IFD go the steps
   // of the TIFF path one by one, each from its block's header.
-  Next ShowCr3() {
-    Add(kStyleCaption, "Canon CR3 情報");
+  Next ShowCr3(const FileKind& kind) {
+    Add(kStyleCaption, kind.caption);
     const Cr3Parts parts = ReadCr3(f_, rec_.container);
     AddRows(rec_.container, kStyleKey);
     const ItemSpan xmp = FindMovieXmp(f_);
@@ -594,7 +607,7 @@ class Run {
       Add(kStyleDetail, kErrorCaption, kNoExif);
       return false;
     }
-    ifd0_offset_ = ReadValue(f_, intel_, ext_ == ".dcr" ? 2 : 4);
+    ifd0_offset_ = ReadValue(f_, intel_, named_ && named_->short_ifd0_offset ? 2 : 4);
     return true;
   }
 
@@ -819,7 +832,7 @@ class Run {
   // its thumbnail is the next choice, then a raw's preview.
   void ShowThumbnail() {
     Block earlier = embedded_jpeg_;
-    if (ext_ == ".avi" && main_.ThumbOffset != 0)
+    if (named_ && named_->reader == KindReader::kAvi && main_.ThumbOffset != 0)
       earlier = {uint64_t{base_} + main_.ThumbOffset, main_.ThumbLength};
     if (earlier.pos != 0) ShowJpegThumbnail(earlier.pos, earlier.len);
     if (main_.NextIFD != 0) {
@@ -835,7 +848,7 @@ class Run {
       }
     }
     if (earlier.pos != 0) return;
-    if (panasonic_raw_ || IsOneOf(ext_, kPreviewRawExtensions)) ShowRawPreview();
+    if (panasonic_raw_ || (named_ && named_->preview_from_ifd0)) ShowRawPreview();
   }
 
   // A JFXX thumbnail is shown when the run found no other, also when a
@@ -925,6 +938,7 @@ class Run {
 
   Reader& f_;
   const std::string ext_;
+  const FileKind* named_;  // the row that lists the file's extension, if any
   const LoadSwitches& sw_;
   InfoTree& tree_;
   PageFields& page_;
@@ -937,7 +951,7 @@ class Run {
   TempData& temp_;
 
   const MakerIdentification* makers_ = &MakerNoteIdentification();
-  BoxFileKind box_kind_ = BoxFileKind::kNone;
+  const FileKind* box_file_ = nullptr;  // the ISO base media row the file is, if any
   uint32_t base_ = 12;  // the TIFF header (absolute)
   bool intel_ = false;
   MakerCode maker_code_ = MakerCode::kNone;
@@ -951,7 +965,6 @@ class Run {
   bool panasonic_raw_ = false;
   RelativeBlock ifd0_jpeg_;
   RelativeBlock preview_jpeg_;
-  bool dispatched_ = false;  // the extension table knew the file
   XmpPlaces xmp_;  // where the XMP packet lies
   IccPlace icc_;   // where the ICC profile lies (the first one found)
   // False when the thumbnail is not this run's to record: a block decoded
